@@ -276,8 +276,8 @@ void Screen::placeFocusForFirstShow() {
 }
 
 void Screen::setCaption(std::string_view caption) {
-    layout_.caption = std::string(caption);
     window_->setWindowTitle(literalWindowTitle(caption));
+    layout_.caption = std::string(caption);
 }
 
 std::vector<ControlInfo> Screen::controls() const {
@@ -354,7 +354,7 @@ int Screen::top(std::string_view control) const { return item(control).model.top
 void Screen::setToolTip(std::string_view control, std::string_view tip) {
     Item& i = item(control);
     i.model.toolTip = std::string(tip);
-    if (i.widget != nullptr) i.widget->setToolTip(literalToolTip(tip));
+    if (i.widget != nullptr) i.widget->setToolTip(literalToolTip(i.model.toolTip));
 }
 
 void Screen::setSelected(std::string_view control, bool selected) {

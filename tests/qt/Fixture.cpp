@@ -1,7 +1,12 @@
 #include "Fixture.h"
 
 #include <QBuffer>
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
@@ -108,6 +113,20 @@ const Picture* EncodedPicture::get() const {
     picture_.data = reinterpret_cast<const unsigned char*>(bytes_.constData());
     picture_.size = static_cast<std::size_t>(bytes_.size());
     return &picture_;
+}
+
+void answerNextBox(SeenBox& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;  // the caller's check of `found` fails
+        seen.found = true;
+        seen.title = box->windowHandle() != nullptr ? box->windowHandle()->title() : QString();
+        seen.text = box->text();
+        seen.plainText = box->textFormat() == Qt::PlainText;
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) seen.buttons.push_back(box->standardButton(b));
+        box->button(QMessageBox::Ok)->click();
+    });
 }
 
 void pumpFor(QtPlatform& platform, double seconds) {

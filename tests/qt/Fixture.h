@@ -59,6 +59,20 @@ private:
     mutable Picture picture_;
 };
 
+// What a modal box showed, recorded by answerNextBox.
+struct SeenBox {
+    bool found = false;
+    QString title;  // as the window system shows it
+    QString text;
+    bool plainText = false;
+    int icon = -1;  // QMessageBox::Icon
+    std::vector<int> buttons;  // QMessageBox::StandardButton of each
+};
+
+// Arranges for the next modal message box to be recorded and closed with OK
+// as soon as it is up; call before opening it.
+void answerNextBox(SeenBox& seen);
+
 // Pumps events for a while, as a waiting step does.
 void pumpFor(QtPlatform& platform, double seconds);
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Bank.h"
 #include "BankCheck.h"
+#include "Test2.h"
 
 namespace kvod::bankcheck {
 void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
@@ -104,9 +104,18 @@ const BankFacts& test2Facts() {
 
 class Test2Bank : public ::testing::TestWithParam<Check> {};
 
+// The bank as the program carries it, in the definition the program starts with.
 TEST_P(Test2Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(kvod::test2::kBank, test2Facts());
+    const auto faults = GetParam().run(kvod::test2::definition().bank, test2Facts());
     EXPECT_TRUE(faults.empty()) << describe(faults);
+}
+
+TEST(Test2Definition, CarriesTheStatedBlockTable) {
+    const auto& blocks = kvod::test2::definition().blocks;
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        EXPECT_EQ(blocks[k].first, test2Facts().blocks[k].first) << "block " << k + 1;
+        EXPECT_EQ(blocks[k].last, test2Facts().blocks[k].last) << "block " << k + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Facts, Test2Bank, ::testing::ValuesIn(kChecks),

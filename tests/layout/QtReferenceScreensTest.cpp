@@ -155,10 +155,7 @@ TEST_F(QtReference, KindsInEnumerationOrder) {
     }
 }
 
-// Disabled: Screen::setCaption stores the caption it is given into the
-// layout before showing it, and the screen passes its own layout's caption,
-// so the title is read from freed memory. Enable once that is fixed.
-TEST_F(QtReference, DISABLED_CaptionsKeepTheirLeadingBlanks) {
+TEST_F(QtReference, CaptionsKeepTheirLeadingBlanks) {
     for (const ScreenCase& screen : referenceScreens()) create(screen.id, screen.layout);
     EXPECT_EQ(platform.window(ScreenId::Form3)->windowTitle(),
               QString(61, QLatin1Char(' ')) + QStringLiteral("Результат тестирования"));

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QString>
+#include <ostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,3 +84,6 @@ QColor pixelAt(QWidget* widget, int x, int y);
 bool near(QColor a, QColor b, int tolerance = 40);
 
 }  // namespace kvod::qttest
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -170,6 +173,60 @@ TEST_F(QtReference, StartTitleShowsOnTwoLines) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("Тест: \n\"От первобытности к цивилизации\"."));
     EXPECT_EQ(title->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+// ---------------------------------------------------------------------------
+// Backgrounds as drawn, sampled where nothing else is painted: the screens'
+// colours, opaque controls in their own colour, transparent labels showing
+// the screen beneath them.
+
+TEST_F(QtReference, BackgroundsAsDrawn) {
+    const QPalette palette = QApplication::palette();
+    const QColor white(255, 255, 255);
+    const QColor buttonFace = palette.color(QPalette::Button);
+    const QColor highlight3D = palette.color(QPalette::Light);
+    const QColor window = palette.color(QPalette::Base);
+    struct Row {
+        ScreenId id;
+        int x, y;
+        const char* what;
+        QColor expected;
+    };
+    const std::vector<Row> rows = {
+        {ScreenId::Form1, 600, 395, "screen", white},
+        {ScreenId::Form1, 285, 340, "Label3, transparent", white},
+        {ScreenId::Form1, 143, 380, "Label4, the frame", buttonFace},
+        {ScreenId::Form4, 330, 10, "screen", buttonFace},
+        {ScreenId::Form4, 280, 36, "Text1", window},
+        {ScreenId::Form2, 724, 300, "screen", white},
+        {ScreenId::Form2, 400, 120, "Text1", white},
+        {ScreenId::Form2, 530, 442, "Text3", highlight3D},
+        {ScreenId::Form2, 618, 442, "Label32", highlight3D},
+        {ScreenId::Form3, 510, 10, "screen", white},
+        {ScreenId::Form3, 495, 35, "Label7, transparent", white},
+        {ScreenId::Form3, 489, 290, "Label11, the frame", buttonFace},
+    };
+    for (const ScreenCase& screen : referenceScreens()) create(screen.id, screen.layout);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << screenName(row.id) << " " << row.what << " at " << row.x << "," << row.y);
+        const QImage image = platform.window(row.id)->grab().toImage();
+        EXPECT_EQ(image.pixelColor(row.x, row.y).name().toStdString(),
+                  row.expected.name().toStdString());
+    }
+}
+
+// Maroon on white. Disabled: an option button fills its background from the
+// palette's Button role, the role of every QAbstractButton, while the
+// platform puts the layout's white into Window, so the options show on grey.
+// Enable once that is fixed.
+TEST_F(QtReference, DISABLED_OptionsAreDrawnOnWhite) {
+    create(ScreenId::Form2, reference::questionLayout(kNoPictures));
+    const QImage image = platform.window(ScreenId::Form2)->grab().toImage();
+    for (int y : {240, 330, 415}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(image.pixelColor(400, y).name().toStdString(), "#ffffff");
+    }
 }
 
 // ---------------------------------------------------------------------------

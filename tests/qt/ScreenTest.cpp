@@ -153,7 +153,11 @@ TEST(Screen, ColoursAreRgbWithRedInTheLowByteOrRolesOfTheApplicationPalette) {
     time.backColour = Colour::system(SystemColour::Highlight3D);
     Control plainBox = textBox("Text1", 0, 800, 900, 300);
     Control plainButton = button("Command1", 0, 1200, 900, 300);
-    s.platform.createScreen(ScreenId::Form2, screen("Form2", {praise, time, plainBox, plainButton}));
+    Control answer = option("Option1", 0, 1600, 3000, 600);
+    answer.backColour = Colour::rgb(255, 255, 255);
+    ScreenLayout layout = screen("Form2", {praise, time, plainBox, plainButton, answer});
+    layout.background = Colour::rgb(0, 0, 0);
+    s.platform.createScreen(ScreenId::Form2, layout);
     const QPalette app = QApplication::palette();
     auto palette = [&](const char* name) {
         return s.platform.widget(ScreenId::Form2, name)->palette();
@@ -167,6 +171,10 @@ TEST(Screen, ColoursAreRgbWithRedInTheLowByteOrRolesOfTheApplicationPalette) {
     EXPECT_EQ(palette("Text1").color(QPalette::Base), app.color(QPalette::Base));
     EXPECT_EQ(palette("Command1").color(QPalette::ButtonText), app.color(QPalette::ButtonText));
     EXPECT_EQ(palette("Command1").color(QPalette::Button), app.color(QPalette::Button));
+
+    // As drawn: the opaque praise label and the option on the black screen.
+    EXPECT_EQ(pixelAt(s.platform.widget(ScreenId::Form2, "Label33"), 58, 18), QColor(Qt::white));
+    EXPECT_EQ(pixelAt(s.platform.widget(ScreenId::Form2, "Option1"), 198, 38), QColor(Qt::white));
 
     s.platform.setBackColour(ScreenId::Form2, "Label33", Colour{false, 0x0000FFu, {}});
     s.platform.setForeColour(ScreenId::Form2, "Label33", Colour{false, 0xFF0000u, {}});

@@ -216,11 +216,8 @@ TEST_F(QtReference, BackgroundsAsDrawn) {
     }
 }
 
-// Maroon on white. Disabled: an option button fills its background from the
-// palette's Button role, the role of every QAbstractButton, while the
-// platform puts the layout's white into Window, so the options show on grey.
-// Enable once that is fixed.
-TEST_F(QtReference, DISABLED_OptionsAreDrawnOnWhite) {
+// The options show their own white, not the button face.
+TEST_F(QtReference, OptionsAreDrawnOnWhite) {
     create(ScreenId::Form2, reference::questionLayout(kNoPictures));
     const QImage image = platform.window(ScreenId::Form2)->grab().toImage();
     for (int y : {240, 330, 415}) {

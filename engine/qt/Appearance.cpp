@@ -13,12 +13,18 @@ namespace {
 
 QPalette::ColorRole paletteRole(SystemColour role) {
     switch (role) {
-        case SystemColour::ButtonFace: return QPalette::Button;
-        case SystemColour::ButtonText: return QPalette::ButtonText;
-        case SystemColour::WindowBackground: return QPalette::Base;
-        case SystemColour::WindowText: return QPalette::Text;
-        case SystemColour::Highlight: return QPalette::Highlight;
-        case SystemColour::Highlight3D: return QPalette::Light;
+        case SystemColour::ButtonFace:
+            return QPalette::Button;
+        case SystemColour::ButtonText:
+            return QPalette::ButtonText;
+        case SystemColour::WindowBackground:
+            return QPalette::Base;
+        case SystemColour::WindowText:
+            return QPalette::Text;
+        case SystemColour::Highlight:
+            return QPalette::Highlight;
+        case SystemColour::Highlight3D:
+            return QPalette::Light;
     }
     return QPalette::Button;
 }

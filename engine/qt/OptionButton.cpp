@@ -15,7 +15,7 @@ constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWra
 constexpr int kGap = 4;  // between the indicator and the caption
 
 class OptionAccessible final : public QAccessibleWidget {
-public:
+  public:
     explicit OptionAccessible(OptionButton* button)
         : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
@@ -31,9 +31,7 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override {
-        return {pressAction(), setFocusAction()};
-    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
     void doAction(const QString& action) override {
         if (action == pressAction()) {
@@ -43,7 +41,7 @@ public:
         }
     }
 
-private:
+  private:
     OptionButton* option() const { return static_cast<OptionButton*>(widget()); }
 };
 

@@ -12,7 +12,7 @@ namespace kvod::qt {
 class OptionButton final : public QAbstractButton {
     Q_OBJECT
 
-public:
+  public:
     explicit OptionButton(QWidget* parent);
 
     // Kept apart from QAbstractButton::text, which would turn "&" into a
@@ -31,10 +31,10 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QSize indicatorSize() const;
     int captionLeft() const;
 

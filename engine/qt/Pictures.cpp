@@ -9,8 +9,7 @@ QPixmap PictureCache::pixmap(const Picture* picture) {
     auto found = decoded_.find(picture);
     if (found != decoded_.end()) return found->second;
     const char* format = picture->format == PictureFormat::Gif ? "GIF" : "JPEG";
-    const QImage image =
-        QImage::fromData(picture->data, static_cast<int>(picture->size), format);
+    const QImage image = QImage::fromData(picture->data, static_cast<int>(picture->size), format);
     return decoded_.emplace(picture, QPixmap::fromImage(image)).first->second;
 }
 

@@ -9,11 +9,11 @@
 namespace kvod::qt {
 
 class PictureCache {
-public:
+  public:
     // A null pixmap for no picture or one that cannot be decoded.
     QPixmap pixmap(const Picture* picture);
 
-private:
+  private:
     std::unordered_map<const Picture*, QPixmap> decoded_;
 };
 

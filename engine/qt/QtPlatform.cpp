@@ -31,7 +31,7 @@ double systemClockSeconds() {
 }  // namespace
 
 class QtPlatform::Impl final : public qt::ScreenEvents {
-public:
+  public:
     Impl()
         : random_(&systemClockSeconds),
           termination_([this] { requestCloseAll(CloseReason::Terminate); }) {
@@ -163,7 +163,7 @@ public:
     PlatformEvents* events_ = nullptr;
     Generator random_;
 
-private:
+  private:
     template <typename Call>
     void deliver(Call&& call) {
         if (quitting_ || events_ == nullptr) return;

@@ -11,7 +11,7 @@ class QWidget;
 namespace kvod {
 
 class QtPlatform final : public Platform {
-public:
+  public:
     QtPlatform();
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
@@ -56,7 +56,7 @@ public:
     QWidget* window(ScreenId screen) const;
     QWidget* widget(ScreenId screen, std::string_view control) const;
 
-private:
+  private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -12,7 +12,7 @@ namespace kvod {
 // alone, so that no option (Qt's own "-stylesheet FILE", "-platform" and the
 // like included) reaches it. Must outlive the QApplication made from it.
 class ProgramArguments {
-public:
+  public:
     explicit ProgramArguments(std::string_view programName);
     ProgramArguments(const ProgramArguments&) = delete;
     ProgramArguments& operator=(const ProgramArguments&) = delete;
@@ -20,7 +20,7 @@ public:
     int& argc() { return argc_; }
     char** argv() { return argv_; }
 
-private:
+  private:
     std::string name_;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};

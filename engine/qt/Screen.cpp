@@ -21,9 +21,12 @@ namespace {
 
 Qt::Alignment horizontal(Alignment alignment) {
     switch (alignment) {
-        case Alignment::Left: return Qt::AlignLeft;
-        case Alignment::Centre: return Qt::AlignHCenter;
-        case Alignment::Right: return Qt::AlignRight;
+        case Alignment::Left:
+            return Qt::AlignLeft;
+        case Alignment::Centre:
+            return Qt::AlignHCenter;
+        case Alignment::Right:
+            return Qt::AlignRight;
     }
     return Qt::AlignLeft;
 }
@@ -53,8 +56,7 @@ QWidget* makeTextBox(QWidget* parent, const Control& c) {
         auto* box = new QPlainTextEdit(parent);
         box->setReadOnly(c.readOnly);
         if (c.readOnly) {
-            box->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                         Qt::TextSelectableByKeyboard);
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         }
         if (!c.border) box->setFrameShape(QFrame::NoFrame);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -117,8 +119,12 @@ void Screen::build(Item& item, PictureCache& pictures) {
     QWidget* parent = window_.get();
     QWidget* w = nullptr;
     switch (c.kind) {
-        case ControlKind::Label: w = makeLabel(parent, c); break;
-        case ControlKind::TextBox: w = makeTextBox(parent, c); break;
+        case ControlKind::Label:
+            w = makeLabel(parent, c);
+            break;
+        case ControlKind::TextBox:
+            w = makeTextBox(parent, c);
+            break;
         case ControlKind::PushButton: {
             auto* button = new PictureButton(parent, pictures.pixmap(c.picture));
             QObject::connect(button, &QPushButton::clicked, button, [this, name = c.name] {
@@ -162,8 +168,8 @@ void Screen::build(Item& item, PictureCache& pictures) {
     w->setToolTip(literalToolTip(c.toolTip));
     applyColours(item);
     applyText(item);
-    if (c.picture != nullptr && (c.kind == ControlKind::Image ||
-                                 (c.kind == ControlKind::PictureBox && c.autoSize))) {
+    if (c.picture != nullptr &&
+        (c.kind == ControlKind::Image || (c.kind == ControlKind::PictureBox && c.autoSize))) {
         const QPixmap picture = pictures.pixmap(c.picture);
         if (!picture.isNull()) w->resize(picture.size());
     }
@@ -196,7 +202,8 @@ void Screen::applyText(Item& item) {
             break;
         case ControlKind::PictureBox:
         case ControlKind::Image:
-        case ControlKind::Timer: break;
+        case ControlKind::Timer:
+            break;
     }
 }
 
@@ -220,7 +227,8 @@ void Screen::applyColours(Item& item) {
             setColour(item.widget, QPalette::Window, back);
             break;
         case ControlKind::Image:
-        case ControlKind::Timer: break;
+        case ControlKind::Timer:
+            break;
     }
 }
 
@@ -267,7 +275,8 @@ void Screen::centre() {
 void Screen::placeFocusForFirstShow() {
     for (const std::string& name : layout_.focusOrder) {
         QWidget* w = widget(name);
-        if (w == nullptr || w->isHidden() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) {
+        if (w == nullptr || w->isHidden() || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::TabFocus)) {
             continue;
         }
         w->setFocus(Qt::OtherFocusReason);

@@ -21,19 +21,18 @@ class ScreenWindow;
 
 // Where a screen reports what happens to it.
 class ScreenEvents {
-public:
+  public:
     virtual void click(ScreenId screen, std::string_view control) = 0;
     virtual void tick(ScreenId screen, std::string_view control) = 0;
     virtual void closeRequest(ScreenId screen) = 0;
 
-protected:
+  protected:
     ~ScreenEvents() = default;
 };
 
 class Screen {
-public:
-    Screen(ScreenId id, const ScreenLayout& layout, PictureCache& pictures,
-           ScreenEvents& events);
+  public:
+    Screen(ScreenId id, const ScreenLayout& layout, PictureCache& pictures, ScreenEvents& events);
     ~Screen();
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -67,9 +66,9 @@ public:
     void setSelected(std::string_view control, bool selected);
     bool selected(std::string_view control) const;
 
-private:
+  private:
     struct Item {
-        Control model;  // the layout's values, kept up to date
+        Control model;              // the layout's values, kept up to date
         QWidget* widget = nullptr;  // none for a timer
         QTimer* timer = nullptr;
     };

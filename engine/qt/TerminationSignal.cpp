@@ -1,9 +1,10 @@
 #include "TerminationSignal.h"
 
-#include <QSocketNotifier>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
+#include <cerrno>
 
 namespace kvod::qt {
 

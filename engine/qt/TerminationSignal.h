@@ -12,13 +12,13 @@ class QSocketNotifier;
 namespace kvod::qt {
 
 class TerminationSignal {
-public:
+  public:
     explicit TerminationSignal(std::function<void()> onSignal);
     ~TerminationSignal();
     TerminationSignal(const TerminationSignal&) = delete;
     TerminationSignal& operator=(const TerminationSignal&) = delete;
 
-private:
+  private:
     int pipe_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onSignal_;

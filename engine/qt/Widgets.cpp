@@ -1,12 +1,13 @@
 #include "Widgets.h"
 
+#include <qdrawutil.h>
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <qdrawutil.h>
 #include <utility>
 
 namespace kvod::qt {

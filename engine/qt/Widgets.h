@@ -12,26 +12,26 @@ namespace kvod::qt {
 // A picture box or an image: the picture at its own size from the top-left
 // corner, clipped to the widget, never scaled.
 class PictureView final : public QWidget {
-public:
+  public:
     PictureView(QWidget* parent, QPixmap picture);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 
 // A push button whose face is a picture, drawn from the top-left at its own
 // size, with the caption over it. Without a picture it is drawn plainly.
 class PictureButton final : public QPushButton {
-public:
+  public:
     PictureButton(QWidget* parent, QPixmap face);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPixmap face_;
 };
 
@@ -39,16 +39,16 @@ private:
 // and optional picture lie beneath all controls. A request to close it is
 // never granted here; it is handed on, and the engine decides.
 class ScreenWindow final : public QWidget {
-public:
+  public:
     ScreenWindow(bool closeBox, QPixmap background);
 
     void onCloseRequest(std::function<void()> handler) { closeRequest_ = std::move(handler); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QPixmap background_;
     std::function<void()> closeRequest_;
 };

@@ -1,9 +1,10 @@
 // The application is made from the program's name alone: options on the real
 // command line, Qt's own included, have no effect.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPalette>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 // sign in, close the question screen while the countdown waits, read the
 // result and exit. Every screen is closed on leaving it, so screens are taken
 // away from inside their own click and close handlers.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +13,6 @@
 #include <QWindow>
 #include <array>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "Engine.h"
 #include "Fixture.h"
@@ -30,8 +31,8 @@ TestDefinition closingDefinition() {
             texts[4 * i + 1] = "Верный ответ " + n;
             texts[4 * i + 2] = "Первый неверный " + n;
             texts[4 * i + 3] = "Второй неверный " + n;
-            entries[i] = {texts[4 * i].c_str(), texts[4 * i + 1].c_str(),
-                          texts[4 * i + 2].c_str(), texts[4 * i + 3].c_str()};
+            entries[i] = {texts[4 * i].c_str(), texts[4 * i + 1].c_str(), texts[4 * i + 2].c_str(),
+                          texts[4 * i + 3].c_str()};
         }
         return entries;
     }();
@@ -84,7 +85,8 @@ TEST(EngineRun, ClosingTheQuestionScreenEndsTheRunAndExitEndsTheProgram) {
             click(ScreenId::Form1, "Command2");
         } else if (visible(ScreenId::Form4)) {
             steps.push_back("sign in");
-            for (auto [field, text] : {std::pair{"Text1", "Иванов"}, {"Text2", "Пётр"}, {"Text3", "5"}}) {
+            for (auto [field, text] :
+                 {std::pair{"Text1", "Иванов"}, {"Text2", "Пётр"}, {"Text3", "5"}}) {
                 qobject_cast<QLineEdit*>(platform.widget(ScreenId::Form4, field))->setText(text);
             }
             click(ScreenId::Form4, "Command1");

@@ -1,12 +1,13 @@
 // What the screens report to the engine: clicks, timer ticks and close
 // requests, and how taking a screen away or ending the program silences them.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <csignal>
-#include <gtest/gtest.h>
 
 #include "Fixture.h"
 
@@ -14,8 +15,8 @@ namespace kvod::qttest {
 namespace {
 
 ScreenLayout withButtonAndTimer(const std::string& name, int intervalMs = 20) {
-    return screen(name, {button("Command1", 300, 300, 1500, 375, "Выход"),
-                         timer("Timer1", intervalMs)});
+    return screen(name,
+                  {button("Command1", 300, 300, 1500, 375, "Выход"), timer("Timer1", intervalMs)});
 }
 
 TEST(Events, ATimerTicksFromCreationWhileItsScreenIsHiddenAndStopsWithIt) {

@@ -1,14 +1,14 @@
 #include "Fixture.h"
 
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
-#include <QPainter>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -98,10 +98,10 @@ EncodedPicture EncodedPicture::jpeg(int widthPx, int heightPx, QColor left, QCol
 }
 
 EncodedPicture EncodedPicture::gif() {
-    static const unsigned char redPixel[] = {
-        'G', 'I', 'F', '8', '9', 'a', 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01,
-        0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    static const unsigned char redPixel[] = {'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01,
+                                             0x00, 0x80, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00,
+                                             0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01,
+                                             0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
     EncodedPicture p;
     p.bytes_ = QByteArray(reinterpret_cast<const char*>(redPixel), sizeof redPixel);
     p.picture_ = Picture{"fixture_gif", PictureFormat::Gif, 1, 1, nullptr, 0};
@@ -139,7 +139,8 @@ QColor pixelAt(QWidget* widget, int x, int y) {
 }
 
 bool near(QColor a, QColor b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QString>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +18,7 @@ namespace kvod::qttest {
 // What the platform reported, one line per event, e.g. "click Form1 Command1",
 // "tick Form1 Timer1", "close Form2 3".
 class RecordingEvents final : public PlatformEvents {
-public:
+  public:
     void onClick(ScreenId screen, std::string_view control) override;
     void onTimer(ScreenId screen, std::string_view control) override;
     void onCloseRequest(ScreenId screen, CloseReason reason) override;
@@ -49,14 +49,14 @@ ScreenLayout screen(std::string name, std::vector<Control> controls, int width =
 
 // A picture whose bytes live as long as the object.
 class EncodedPicture {
-public:
+  public:
     // widthPx x heightPx, the left half `left`, the right half `right`.
     static EncodedPicture jpeg(int widthPx, int heightPx, QColor left, QColor right);
     // A 1 x 1 pixel pure red GIF.
     static EncodedPicture gif();
     const Picture* get() const;
 
-private:
+  private:
     QByteArray bytes_;
     mutable Picture picture_;
 };
@@ -67,7 +67,7 @@ struct SeenBox {
     QString title;  // as the window system shows it
     QString text;
     bool plainText = false;
-    int icon = -1;  // QMessageBox::Icon
+    int icon = -1;             // QMessageBox::Icon
     std::vector<int> buttons;  // QMessageBox::StandardButton of each
 };
 

@@ -1,7 +1,8 @@
 // Modal message boxes: one OK button, the icon asked for, and the program's
 // name as the title of a box without one.
-#include <QMessageBox>
 #include <gtest/gtest.h>
+
+#include <QMessageBox>
 
 #include "Fixture.h"
 

@@ -1,8 +1,9 @@
 // The wrapping option button: behaves and is announced as a radio button.
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "Fixture.h"
 #include "OptionButton.h"
@@ -13,8 +14,8 @@ namespace {
 ScreenLayout threeOptions() {
     std::vector<Control> options;
     for (int i = 1; i <= 3; ++i) {
-        options.push_back(option("Option" + std::to_string(i), 120, 1000 + 1400 * i, 10700,
-                                 1100, "Ответ " + std::to_string(i)));
+        options.push_back(option("Option" + std::to_string(i), 120, 1000 + 1400 * i, 10700, 1100,
+                                 "Ответ " + std::to_string(i)));
         options.back().font = Font{"MS Sans Serif", 12, true};
     }
     return screen("Form2", options, 10905, 7020);
@@ -81,7 +82,8 @@ TEST(OptionButton, ALongAnswerWrapsWhollyInsideItsButton) {
     const QString caption = QString::fromStdString(answer);
     ASSERT_GT(metrics.horizontalAdvance(caption), option->width()) << "too long for one line";
     const QRect room = option->captionRect();
-    const QRect wrapped = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    const QRect wrapped =
+        metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     EXPECT_TRUE(option->rect().contains(wrapped));
     EXPECT_GE(wrapped.height(), 2 * metrics.height());
     EXPECT_LE(option->heightForWidth(option->width()), option->height());

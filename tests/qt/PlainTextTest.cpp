@@ -1,11 +1,12 @@
 // Every text is shown as written: nothing is read as markup, a mnemonic, the
 // window title's modified marker or a placeholder for QString::arg.
-#include <QAccessible>
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QTextDocument>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "Fixture.h"
 
@@ -15,8 +16,8 @@ namespace {
 std::vector<std::string> trickyTexts() {
     std::string longText;
     for (int i = 0; i < 400; ++i) longText += "Древний мир ";
-    return {"<b>x</b>",         "<img src=x>", "Фамилия & Имя", "&Выход",     "100%1 %2",
-            "Итог [*] и [*][*]", longText,      "     ",          "a&&b <br> c"};
+    return {"<b>x</b>",          "<img src=x>", "Фамилия & Имя", "&Выход",     "100%1 %2",
+            "Итог [*] и [*][*]", longText,      "     ",         "a&&b <br> c"};
 }
 
 QString accessibleName(QWidget* widget) {
@@ -73,9 +74,9 @@ TEST(PlainText, EveryTextShowsAsWrittenOnEverySurface) {
 
 TEST(PlainText, ALineBreakInACaptionIsCrLf) {
     Started s;
-    s.platform.createScreen(ScreenId::Form1,
-                            screen("Form1", {label("Label1", 0, 0, 3000, 600,
-                                                   "Тест: \r\n\"От первобытности\".")}));
+    s.platform.createScreen(
+        ScreenId::Form1,
+        screen("Form1", {label("Label1", 0, 0, 3000, 600, "Тест: \r\n\"От первобытности\".")}));
     auto* label = qobject_cast<QLabel*>(s.platform.widget(ScreenId::Form1, "Label1"));
     EXPECT_EQ(label->text(), "Тест: \n\"От первобытности\".");
     EXPECT_EQ(s.platform.text(ScreenId::Form1, "Label1"), "Тест: \r\n\"От первобытности\".");

@@ -1,6 +1,7 @@
 // GoogleTest on a QApplication: every test of the Qt screens needs one.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "RunProgram.h"
 

@@ -1,9 +1,10 @@
 // The reference screens as the Qt platform builds them: what lies on top,
 // where the focus starts, and the countdown's stack uncovering time after
 // time as its labels are hidden in stored order.
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "Fixture.h"
 #include "ReferenceLayout.h"
@@ -88,7 +89,8 @@ TEST(ReferenceScreens, AnAutoSizedResultNumberShowsWholeAndAPupilLineWrapsInside
     auto* answers = qobject_cast<QLabel*>(s.platform.widget(ScreenId::Form3, "Label8"));
     EXPECT_GE(answers->width(), answers->fontMetrics().horizontalAdvance("15"));
 
-    const std::string pupil = "5 \"Б\"  Константинопольский-Христорождественский  Александра-Анастасия";
+    const std::string pupil =
+        "5 \"Б\"  Константинопольский-Христорождественский  Александра-Анастасия";
     s.platform.setText(ScreenId::Form3, "Label7", pupil);
     auto* line = qobject_cast<QLabel*>(s.platform.widget(ScreenId::Form3, "Label7"));
     EXPECT_EQ(line->size(), QSize(349, 32)) << "does not widen";

@@ -1,10 +1,11 @@
 // Screens built from a layout: frame, size, stacking, enumeration, focus,
 // sizing, colours and pictures.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "Fixture.h"
 
@@ -59,7 +60,7 @@ TEST(Screen, ControlsLieAtTheirTwipsPlaceAndTheFirstStoredLiesOnTop) {
         if (*hidden != '\0') s.platform.setVisible(ScreenId::Form1, hidden, false);
         auto* top = qobject_cast<QLabel*>(w->childAt(stack));
         ASSERT_NE(top, nullptr);
-        const QString expected = *hidden == '\0'            ? "08-00"
+        const QString expected = *hidden == '\0'                    ? "08-00"
                                  : std::string(hidden) == "Label32" ? "07-45"
                                                                     : "07-30";
         EXPECT_EQ(top->text(), expected) << "after hiding " << hidden;
@@ -69,9 +70,12 @@ TEST(Screen, ControlsLieAtTheirTwipsPlaceAndTheFirstStoredLiesOnTop) {
 TEST(Screen, EnumeratesTheStoredOrderWithClassNamesWhateverOrderQtKeeps) {
     Started s;
     const std::vector<Control> stored = {
-        button("Command2", 0, 0, 900, 300), textBox("Text4", 0, 400, 900, 300),
-        timer("Timer1", 500),               label("Label33", 0, 800, 900, 300),
-        option("Option1", 0, 1200, 900, 300), label("Label32", 0, 1600, 900, 300),
+        button("Command2", 0, 0, 900, 300),
+        textBox("Text4", 0, 400, 900, 300),
+        timer("Timer1", 500),
+        label("Label33", 0, 800, 900, 300),
+        option("Option1", 0, 1200, 900, 300),
+        label("Label32", 0, 1600, 900, 300),
     };
     s.platform.createScreen(ScreenId::Form2, screen("Form2", stored));
 
@@ -79,7 +83,7 @@ TEST(Screen, EnumeratesTheStoredOrderWithClassNamesWhateverOrderQtKeeps) {
     std::vector<std::pair<std::string, std::string>> seen;
     for (const ControlInfo& c : listed) seen.emplace_back(c.name, c.className);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Command2", "CommandButton"}, {"Text4", "TextBox"},       {"Timer1", "Timer"},
+        {"Command2", "CommandButton"}, {"Text4", "TextBox"},        {"Timer1", "Timer"},
         {"Label33", "Label"},          {"Option1", "OptionButton"}, {"Label32", "Label"},
     };
     EXPECT_EQ(seen, expected);
@@ -87,9 +91,8 @@ TEST(Screen, EnumeratesTheStoredOrderWithClassNamesWhateverOrderQtKeeps) {
 
 TEST(Screen, TopReadsBackInTwipsAsSetAndMovesTheWidget) {
     Started s;
-    s.platform.createScreen(ScreenId::Form2,
-                            screen("Form2", {option("Option1", 120, 2520, 10700, 1215)}, 10905,
-                                   7020));
+    s.platform.createScreen(
+        ScreenId::Form2, screen("Form2", {option("Option1", 120, 2520, 10700, 1215)}, 10905, 7020));
     for (int top : {5280, 3960, 2520, 3961}) {
         s.platform.setTop(ScreenId::Form2, "Option1", top);
         EXPECT_EQ(s.platform.top(ScreenId::Form2, "Option1"), top);
@@ -99,10 +102,10 @@ TEST(Screen, TopReadsBackInTwipsAsSetAndMovesTheWidget) {
 
 TEST(Screen, FirstShownWithTheFocusOnTheFirstVisibleControlOfTheFocusOrder) {
     Started s;
-    ScreenLayout layout = screen("Form4", {button("Command1", 720, 2280, 3495, 375, "Начать"),
-                                           textBox("Text3", 1680, 1680, 2895, 360),
-                                           textBox("Text2", 1680, 960, 2895, 360),
-                                           textBox("Text1", 1680, 360, 2895, 360)});
+    ScreenLayout layout = screen(
+        "Form4", {button("Command1", 720, 2280, 3495, 375, "Начать"),
+                  textBox("Text3", 1680, 1680, 2895, 360), textBox("Text2", 1680, 960, 2895, 360),
+                  textBox("Text1", 1680, 360, 2895, 360)});
     layout.control("Text1").visible = false;  // hidden controls are passed over
     layout.focusOrder = {"Text1", "Text2", "Text3", "Command1"};
     s.platform.createScreen(ScreenId::Form4, layout);
@@ -138,7 +141,8 @@ TEST(Screen, AutoSizedLabelTakesTheSizeOfEachCaptionKeepingItsCorner) {
     EXPECT_EQ(grade->pos(), QPoint(152, 96));
 
     // A label that is not auto-sized wraps at blanks and keeps its size.
-    s.platform.setText(ScreenId::Form3, "Label7", std::string(60, 'x') + " " + std::string(60, 'y'));
+    s.platform.setText(ScreenId::Form3, "Label7",
+                       std::string(60, 'x') + " " + std::string(60, 'y'));
     EXPECT_TRUE(line->wordWrap());
     EXPECT_EQ(line->size(), QSize(349, 32));
 }

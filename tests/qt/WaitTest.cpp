@@ -1,10 +1,11 @@
 // Processing pending events until a deadline, as the countdown's wait does:
 // it handles what is queued, returns by the deadline, and sleeps in between.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
-#include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "Fixture.h"
 
@@ -73,7 +74,7 @@ TEST(Wait, ANestedWaitSleepsInsteadOfSpinning) {
 
     EXPECT_GE(wall, 0.6);
     EXPECT_LT(passes, 20) << "one pass per event or deadline";
-    EXPECT_LT(cpu, 0.05 * wall) << "CPU seconds used while waiting";
+    EXPECT_LT(cpu, 0.01 * wall) << "CPU seconds used while waiting: under 1 % of a core";
 }
 
 }  // namespace

@@ -392,11 +392,13 @@ private:
     // Waits `seconds` on the monotonic clock while the pupil's events are
     // handled. Returns false once the run (or the program) has ended.
     bool wait(double seconds) {
-        const double begin = p_.now();
+        // One deadline for both the comparison and the platform's wait: a
+        // difference of clock readings can fall a rounding step short of it.
+        const double deadline = p_.now() + seconds;
         for (;;) {
             if (interrupted()) return false;
-            if (p_.now() - begin >= seconds) return true;
-            p_.processEventsUntil(begin + seconds);
+            if (p_.now() >= deadline) return true;
+            p_.processEventsUntil(deadline);
         }
     }
 

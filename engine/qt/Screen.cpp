@@ -167,7 +167,7 @@ void Screen::build(Item& item, PictureCache& pictures) {
     w->setFont(toQFont(c.font));
     w->setToolTip(literalToolTip(c.toolTip));
     applyColours(item);
-    applyText(item);
+    applyText(item, false);
     if (c.picture != nullptr &&
         (c.kind == ControlKind::Image || (c.kind == ControlKind::PictureBox && c.autoSize))) {
         const QPixmap picture = pictures.pixmap(c.picture);
@@ -176,15 +176,16 @@ void Screen::build(Item& item, PictureCache& pictures) {
     if (!c.visible) w->hide();
 }
 
-void Screen::applyText(Item& item) {
+void Screen::applyText(Item& item, bool captionChanged) {
     const Control& c = item.model;
     switch (c.kind) {
         case ControlKind::Label: {
             auto* label = static_cast<QLabel*>(item.widget);
             label->setText(displayText(c.text));
             // An auto-sized label keeps its left and top edge and takes the
-            // size of its caption.
-            if (c.autoSize) label->resize(label->sizeHint());
+            // size of its caption each time the caption changes; until then it
+            // has the size the layout gives it.
+            if (c.autoSize && captionChanged) label->resize(label->sizeHint());
             break;
         }
         case ControlKind::TextBox:
@@ -318,7 +319,7 @@ QWidget* Screen::widget(std::string_view control) const {
 void Screen::setText(std::string_view control, std::string_view text) {
     Item& i = item(control);
     i.model.text = std::string(text);
-    if (i.widget != nullptr) applyText(i);
+    if (i.widget != nullptr) applyText(i, true);
 }
 
 std::string Screen::text(std::string_view control) const {

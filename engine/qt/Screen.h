@@ -76,7 +76,7 @@ class Screen {
     Item& item(std::string_view control);
     const Item& item(std::string_view control) const;
     void build(Item& item, PictureCache& pictures);
-    void applyText(Item& item);
+    void applyText(Item& item, bool captionChanged);
     void applyColours(Item& item);
     void placeFocusForFirstShow();
     void centre();

@@ -359,10 +359,8 @@ struct NumberLabel {
 const NumberLabel kNumberLabels[] = {
     {"Label8", 2280, 1440}, {"Label9", 3120, 2040}, {"Label10", 2280, 2760}};
 
-// Disabled: the platform sizes an auto-sized label to its empty caption when
-// it builds it (10 x 18 pixels) instead of keeping the layout's 90 x 300
-// twips until the caption first changes. Enable once that is fixed.
-TEST_F(QtReference, DISABLED_EmptyNumberLabelsStartAtTheirLayoutSize) {
+// An auto-sized label keeps the layout's size until its caption first changes.
+TEST_F(QtReference, EmptyNumberLabelsStartAtTheirLayoutSize) {
     create(ScreenId::Form3, reference::resultLayout(kNoPictures));
     for (const NumberLabel& row : kNumberLabels) {
         SCOPED_TRACE(row.name);

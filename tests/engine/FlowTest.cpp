@@ -38,7 +38,8 @@ TEST(SignIn, KeepsFieldsAsTypedInThePupilLineAndWritesInOrder) {
     // Result screen first, then the question screen with task 1 on it before its caption.
     std::vector<std::string> order;
     for (const auto& r : p.records()) {
-        if (r.change == Change::Create) order.push_back("create " + std::string(screenName(r.screen)));
+        if (r.change == Change::Create)
+            order.push_back("create " + std::string(screenName(r.screen)));
         if (r.change == Change::Caption) order.push_back("caption");
         if (r.change == Change::Text && r.control == "Text1" && r.screen == S::Form2)
             order.push_back("question");
@@ -84,8 +85,8 @@ TEST(SignIn, BlanksAreNotEmptyButAnEmptyFieldKeepsTheScreen) {
 // How each place leaves its screen, for every mode: what the records show for
 // the screen being left, and whether it still exists afterwards.
 TEST(ScreenTransition, EveryModeAtEveryPlace) {
-    for (LeaveMode m : {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen,
-                        LeaveMode::CloseScreen}) {
+    for (LeaveMode m :
+         {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen, LeaveMode::CloseScreen}) {
         Harness h(fixture::definition(allModes(m)));
         auto& p = h.platform;
         p.signIn("Иванов", "Пётр", "5Б");
@@ -133,43 +134,48 @@ TEST(ScreenTransition, MixedModesAsTheFirstTestUsesThem) {
     EXPECT_FALSE(p.screen(S::Form2).exists);
 }
 
-TEST(AbortTest, EndsTheRunWithTheTallySoFarInEveryMode) {
-    for (LeaveMode m : {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen,
-                        LeaveMode::CloseScreen}) {
-        for (int answers : {0, 2}) {
-            Harness h(fixture::definition(allModes(m)));
-            auto& p = h.platform;
-            p.signIn("Иванов", "Пётр", "5Б");
-            answer(p, answers, "Option3");
-            p.after(5).close(S::Form2, CloseReason::CloseBox);
-            p.holdBox(2);
-            p.after(1).probe([&] {
-                // Only the box stands, or the question screen under it where it is closed.
-                const bool over = m == LeaveMode::CloseScreen;
-                EXPECT_EQ(onDisplay(p), over ? std::vector<S>{S::Form2} : std::vector<S>{});
-            });
-            p.after(100).probe([&] {});
-            h.play();
-            SCOPED_TRACE("mode " + std::to_string(int(m)) + ", answers " + std::to_string(answers));
-            const auto& last = p.boxes().back();
-            EXPECT_EQ(last.text, kNotFinished);
-            EXPECT_EQ(last.shownTitle, "Ошибка!");
-            EXPECT_EQ(last.icon, MessageIcon::Question);
-            EXPECT_EQ(p.control(S::Form3, "Label8").text, answers ? "2" : "");
-            EXPECT_EQ(p.control(S::Form3, "Label9").text, "");
-            EXPECT_EQ(p.control(S::Form3, "Label10").text, "0");
-            EXPECT_EQ(onDisplay(p), std::vector<S>{S::Form3});
-            EXPECT_FALSE(p.screen(S::Form2).exists);
-            EXPECT_EQ(recordsOf(p, Change::Show, S::Form3).size(), 1u);
-            // The countdown stopped with the run: no label hidden after the close.
-            for (const auto& r : recordsOf(p, Change::Visible, S::Form2)) EXPECT_LT(r.time, 6.0);
+TEST(AbortTest, EndsTheRunWithTheTallySoFarInEveryModeForEveryReason) {
+    for (LeaveMode m :
+         {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen, LeaveMode::CloseScreen}) {
+        for (CloseReason reason :
+             {CloseReason::CloseBox, CloseReason::SessionEnd, CloseReason::Terminate}) {
+            for (int answers : {0, 2}) {
+                Harness h(fixture::definition(allModes(m)));
+                auto& p = h.platform;
+                p.signIn("Иванов", "Пётр", "5Б");
+                answer(p, answers, "Option3");
+                p.after(5).close(S::Form2, reason);
+                p.holdBox(2);
+                p.after(1).probe([&] {
+                    // Only the box stands, or the question screen under it where it is closed.
+                    const bool over = m == LeaveMode::CloseScreen;
+                    EXPECT_EQ(onDisplay(p), over ? std::vector<S>{S::Form2} : std::vector<S>{});
+                });
+                p.after(100).probe([&] {});
+                h.play();
+                SCOPED_TRACE("mode " + std::to_string(int(m)) + ", reason " +
+                             std::to_string(int(reason)) + ", answers " + std::to_string(answers));
+                const auto& last = p.boxes().back();
+                EXPECT_EQ(last.text, kNotFinished);
+                EXPECT_EQ(last.shownTitle, "Ошибка!");
+                EXPECT_EQ(last.icon, MessageIcon::Question);
+                EXPECT_EQ(p.control(S::Form3, "Label8").text, answers ? "2" : "");
+                EXPECT_EQ(p.control(S::Form3, "Label9").text, "");
+                EXPECT_EQ(p.control(S::Form3, "Label10").text, "0");
+                EXPECT_EQ(onDisplay(p), std::vector<S>{S::Form3});
+                EXPECT_FALSE(p.screen(S::Form2).exists);
+                EXPECT_EQ(recordsOf(p, Change::Show, S::Form3).size(), 1u);
+                // The countdown stopped with the run: no label hidden after the close.
+                for (const auto& r : recordsOf(p, Change::Visible, S::Form2))
+                    EXPECT_LT(r.time, 6.0);
+            }
         }
     }
 }
 
 TEST(Closing, StartOrSignInClosedByThePupilEndsTheProgramInEveryMode) {
-    for (LeaveMode m : {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen,
-                        LeaveMode::CloseScreen}) {
+    for (LeaveMode m :
+         {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen, LeaveMode::CloseScreen}) {
         {
             Harness h(fixture::definition(allModes(m)));
             h.platform.close(S::Form1, CloseReason::CloseBox).click(S::Form1, "Command2");

@@ -90,7 +90,8 @@ public:
 
     // Processes every pending event, nested. If none is pending, blocks until
     // one arrives or the monotonic clock reaches the deadline, whichever is
-    // first; never spins.
+    // first; never spins. It may return a fraction of a millisecond before the
+    // deadline: the caller compares the clock itself and comes back.
     virtual void processEventsUntil(double deadlineSeconds) = 0;
 
     // Monotonic seconds with fractions; unaffected by the time of day.

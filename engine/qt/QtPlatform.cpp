@@ -128,11 +128,13 @@ class QtPlatform::Impl final : public qt::ScreenEvents {
             return;
         }
         // The timer's event ends the wait at the deadline if nothing else
-        // arrives first.
+        // arrives first. It is armed for the whole milliseconds left, never
+        // past the deadline: the caller comes back for the fraction, so a wait
+        // does not end up to a millisecond late each time.
         QTimer wake;
         wake.setSingleShot(true);
         wake.setTimerType(Qt::PreciseTimer);
-        wake.start(static_cast<int>(std::min(std::ceil(remaining * 1000.0), 86400000.0)));
+        wake.start(static_cast<int>(std::min(std::floor(remaining * 1000.0), 86400000.0)));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 

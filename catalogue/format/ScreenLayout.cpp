@@ -7,13 +7,20 @@ namespace kvod {
 
 std::string_view className(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Label: return "Label";
-        case ControlKind::TextBox: return "TextBox";
-        case ControlKind::PushButton: return "CommandButton";
-        case ControlKind::OptionButton: return "OptionButton";
-        case ControlKind::PictureBox: return "PictureBox";
-        case ControlKind::Image: return "Image";
-        case ControlKind::Timer: return "Timer";
+        case ControlKind::Label:
+            return "Label";
+        case ControlKind::TextBox:
+            return "TextBox";
+        case ControlKind::PushButton:
+            return "CommandButton";
+        case ControlKind::OptionButton:
+            return "OptionButton";
+        case ControlKind::PictureBox:
+            return "PictureBox";
+        case ControlKind::Image:
+            return "Image";
+        case ControlKind::Timer:
+            return "Timer";
     }
     return "";
 }
@@ -38,10 +45,12 @@ bool Control::canTakeFocus() const {
         case ControlKind::TextBox:
         case ControlKind::PushButton:
         case ControlKind::OptionButton:
-        case ControlKind::PictureBox: return visible;
+        case ControlKind::PictureBox:
+            return visible;
         case ControlKind::Label:
         case ControlKind::Image:
-        case ControlKind::Timer: return false;
+        case ControlKind::Timer:
+            return false;
     }
     return false;
 }

@@ -43,8 +43,9 @@ struct Colour {
     SystemColour role = SystemColour::ButtonFace;
 
     static constexpr Colour rgb(int r, int g, int b) {
-        return Colour{false, static_cast<std::uint32_t>(r) + 256u * static_cast<std::uint32_t>(g) +
-                                 65536u * static_cast<std::uint32_t>(b),
+        return Colour{false,
+                      static_cast<std::uint32_t>(r) + 256u * static_cast<std::uint32_t>(g) +
+                          65536u * static_cast<std::uint32_t>(b),
                       SystemColour::ButtonFace};
     }
     static constexpr Colour system(SystemColour role) { return Colour{true, 0, role}; }
@@ -75,17 +76,17 @@ struct Control {
     int left = 0, top = 0, width = 0, height = 0;  // twips
     bool visible = true;
     std::string text;  // caption of a label or button, text of a text box; CR LF breaks lines
-    std::optional<Font> font;                // unset: the toolkit's default font
-    std::optional<Colour> foreColour;        // unset: the default of its kind
-    std::optional<Colour> backColour;        // unset: the default of its kind
-    bool transparent = false;                // labels: show what lies beneath
-    Alignment alignment = Alignment::Left;   // labels and text boxes
-    bool autoSize = false;                   // labels and picture boxes
-    bool border = true;                      // text boxes: the ordinary sunken border
-    bool multiLine = false;                  // text boxes
-    bool verticalScrollBar = false;          // text boxes
-    bool readOnly = false;                   // text boxes
-    const Picture* picture = nullptr;        // buttons, picture boxes, images
+    std::optional<Font> font;               // unset: the toolkit's default font
+    std::optional<Colour> foreColour;       // unset: the default of its kind
+    std::optional<Colour> backColour;       // unset: the default of its kind
+    bool transparent = false;               // labels: show what lies beneath
+    Alignment alignment = Alignment::Left;  // labels and text boxes
+    bool autoSize = false;                  // labels and picture boxes
+    bool border = true;                     // text boxes: the ordinary sunken border
+    bool multiLine = false;                 // text boxes
+    bool verticalScrollBar = false;         // text boxes
+    bool readOnly = false;                  // text boxes
+    const Picture* picture = nullptr;       // buttons, picture boxes, images
     std::string toolTip;
     int intervalMs = 0;  // timers
 

@@ -79,7 +79,8 @@ void validateOptions(const ScreenLayout& question) {
     const char* names[] = {"Option1", "Option2", "Option3"};
     for (int i = 0; i < 3; ++i) {
         const Control& o = question.control(names[i]);
-        if (o.kind != ControlKind::OptionButton) fail(std::string(names[i]) + " is no option button");
+        if (o.kind != ControlKind::OptionButton)
+            fail(std::string(names[i]) + " is no option button");
         if (o.top != tops[i]) fail(std::string(names[i]) + " is not at its slot");
         if (o.effectiveForeColour() != Colour::rgb(128, 0, 0)) {
             fail(std::string(names[i]) + " lacks the options' text colour");
@@ -97,9 +98,9 @@ void validate(const TestDefinition& d) {
     requireControls(d.question, "Form2",
                     {"Command2", "Text1", "Text2", "Text4", "Timer1", "Option1", "Option2",
                      "Option3", "Label33", "Label1", "Label2"});
-    requireControls(d.result, "Form3",
-                    {"Command1", "Command2", "Timer1", "Label7", "Label8", "Label9", "Label10",
-                     "Label11"});
+    requireControls(
+        d.result, "Form3",
+        {"Command1", "Command2", "Timer1", "Label7", "Label8", "Label9", "Label10", "Label11"});
     validateOptions(d.question);
     validateBank(d);
     validateBlocks(d);

@@ -57,7 +57,7 @@ struct TestDefinition {
 };
 
 class InvalidDefinition : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 

@@ -10,10 +10,9 @@ namespace {
 
 const Picture kStart{"test2_start", PictureFormat::Jpeg, 258, 121, kStartJpg, sizeof kStartJpg};
 const Picture kButton{"test2_button", PictureFormat::Jpeg, 216, 57, kButtonJpg, sizeof kButtonJpg};
-const Picture kQuestionBackground{"test2_question", PictureFormat::Jpeg, 118, 160,
+const Picture kQuestionBackground{"test2_question",       PictureFormat::Jpeg,          118, 160,
                                   kQuestionBackgroundJpg, sizeof kQuestionBackgroundJpg};
-const Picture kResult{"test2_result", PictureFormat::Jpeg, 213, 220, kResultJpg,
-                      sizeof kResultJpg};
+const Picture kResult{"test2_result", PictureFormat::Jpeg, 213, 220, kResultJpg, sizeof kResultJpg};
 
 // The 15 blocks, each on one step of the way from the first humans to the state.
 constexpr BlockTable kBlocks = {{

@@ -39,7 +39,7 @@ std::size_t slot(ScreenId s) { return static_cast<std::size_t>(s); }
 }  // namespace
 
 class Engine::Run final : public PlatformEvents {
-public:
+  public:
     Run(const TestDefinition& d, Platform& p) : def_(d), p_(p) {}
 
     void start() {
@@ -72,10 +72,17 @@ public:
     void onTimer(ScreenId s, std::string_view control) override {
         if (programEnded_ || !exists_[slot(s)] || control != "Timer1") return;
         switch (s) {
-            case ScreenId::Form1: FlashFrame(ScreenId::Form1, "Label4"); break;
-            case ScreenId::Form3: FlashFrame(ScreenId::Form3, "Label11"); break;
-            case ScreenId::Form2: FlashLastSeconds(); break;
-            case ScreenId::Form4: break;
+            case ScreenId::Form1:
+                FlashFrame(ScreenId::Form1, "Label4");
+                break;
+            case ScreenId::Form3:
+                FlashFrame(ScreenId::Form3, "Label11");
+                break;
+            case ScreenId::Form2:
+                FlashLastSeconds();
+                break;
+            case ScreenId::Form4:
+                break;
         }
     }
 
@@ -110,7 +117,7 @@ public:
         }
     }
 
-private:
+  private:
     struct QuestionScreen {
         std::vector<std::string> questions, correct, wrong1, wrong2;
         RunTally tally;
@@ -120,10 +127,14 @@ private:
 
     const ScreenLayout& layoutOf(ScreenId s) const {
         switch (s) {
-            case ScreenId::Form1: return def_.start;
-            case ScreenId::Form2: return def_.question;
-            case ScreenId::Form3: return def_.result;
-            case ScreenId::Form4: return def_.signIn;
+            case ScreenId::Form1:
+                return def_.start;
+            case ScreenId::Form2:
+                return def_.question;
+            case ScreenId::Form3:
+                return def_.result;
+            case ScreenId::Form4:
+                return def_.signIn;
         }
         return def_.start;
     }
@@ -172,12 +183,16 @@ private:
 
     void leave(ScreenId s, LeaveMode mode) {
         switch (mode) {
-            case LeaveMode::HideScreen: hide(s); break;
+            case LeaveMode::HideScreen:
+                hide(s);
+                break;
             case LeaveMode::HideAndCloseScreen:
                 hide(s);
                 closeByProgram(s);
                 break;
-            case LeaveMode::CloseScreen: closeByProgram(s); break;
+            case LeaveMode::CloseScreen:
+                closeByProgram(s);
+                break;
         }
     }
 
@@ -312,7 +327,8 @@ private:
         p_.random().reseedFromClock();
         const float r = p_.random().next();
         const auto& tops = kPlacements.at(static_cast<std::size_t>(wholePart(r * 3.0)));
-        for (std::size_t i = 0; i < kOptions.size(); ++i) p_.setTop(ScreenId::Form2, kOptions[i], tops[i]);
+        for (std::size_t i = 0; i < kOptions.size(); ++i)
+            p_.setTop(ScreenId::Form2, kOptions[i], tops[i]);
         for (const char* option : kOptions) {
             const int top = p_.top(ScreenId::Form2, option);
             for (std::size_t s = 0; s < kSlotTops.size(); ++s) {

@@ -11,7 +11,7 @@
 namespace kvod {
 
 class Engine {
-public:
+  public:
     Engine(const TestDefinition& definition, Platform& platform);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -20,7 +20,7 @@ public:
     // Opens the start screen. The caller then runs the platform's event loop.
     void start();
 
-private:
+  private:
     class Run;
     std::unique_ptr<Run> run_;
 };

@@ -12,7 +12,7 @@
 namespace kvod {
 
 class Generator final : public RandomSource {
-public:
+  public:
     static constexpr std::uint32_t kInitialState = 0x3A5F1u;
 
     // clockSeconds supplies the seed for reseedFromClock.
@@ -24,7 +24,7 @@ public:
 
     std::uint32_t state() const { return state_; }
 
-private:
+  private:
     std::function<double()> clock_;
     std::uint32_t state_ = kInitialState;
 };

@@ -35,7 +35,7 @@ struct ControlInfo {
 // What the platform reports to the engine. Every call happens on the one
 // user-interface thread, possibly nested inside another step's wait.
 class PlatformEvents {
-public:
+  public:
     virtual ~PlatformEvents() = default;
     virtual void onClick(ScreenId screen, std::string_view control) = 0;
     virtual void onTimer(ScreenId screen, std::string_view control) = 0;
@@ -46,14 +46,14 @@ public:
 
 // Uniform single-precision numbers in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual float next() = 0;
     virtual void reseedFromClock() = 0;
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Called once before anything else: the program's name (title of every

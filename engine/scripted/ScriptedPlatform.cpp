@@ -161,12 +161,14 @@ void ScriptedPlatform::advanceTo(double t) {
 
 void ScriptedPlatform::perform(Action a) {
     lastActionTime_ = now_;
-    auto stale = [&](const char* what) {
-        record(Change::Ignored, a.screen, a.control, what);
-    };
+    auto stale = [&](const char* what) { record(Change::Ignored, a.screen, a.control, what); };
     switch (a.kind) {
-        case Kind::Probe: a.check(); return;
-        case Kind::HoldBox: stale("no box open"); return;
+        case Kind::Probe:
+            a.check();
+            return;
+        case Kind::HoldBox:
+            stale("no box open");
+            return;
         case Kind::EndSession: {
             std::vector<ScreenId> order;
             for (const auto& [id, s] : screens_)
@@ -190,7 +192,8 @@ void ScriptedPlatform::perform(Action a) {
         }
         case Kind::Type:
         case Kind::Select:
-        case Kind::Click: break;
+        case Kind::Click:
+            break;
     }
     const ScreenState& s = screenState(a.screen);
     if (!s.exists || !s.visible) {
@@ -299,8 +302,7 @@ const ScriptedPlatform::ScreenState& ScriptedPlatform::screen(ScreenId id) const
     return it == screens_.end() ? none : it->second;
 }
 
-ScriptedPlatform::ControlState& ScriptedPlatform::controlState(ScreenId id,
-                                                               std::string_view name) {
+ScriptedPlatform::ControlState& ScriptedPlatform::controlState(ScreenId id, std::string_view name) {
     return const_cast<ControlState&>(std::as_const(*this).controlState(id, name));
 }
 

@@ -17,7 +17,7 @@
 namespace kvod {
 
 class ScriptedPlatform final : public Platform {
-public:
+  public:
     struct ControlState {
         std::string name;
         ControlKind kind = ControlKind::Label;
@@ -48,8 +48,21 @@ public:
     };
 
     enum class Change {
-        Create, Show, Hide, Destroy, Caption, Text, ForeColour, BackColour, Visible, Top,
-        ToolTip, Selected, Reseed, Quit, Ignored,
+        Create,
+        Show,
+        Hide,
+        Destroy,
+        Caption,
+        Text,
+        ForeColour,
+        BackColour,
+        Visible,
+        Top,
+        ToolTip,
+        Selected,
+        Reseed,
+        Quit,
+        Ignored,
     };
 
     struct Record {
@@ -123,7 +136,7 @@ public:
     int run() override;
     void quit() override;
 
-private:
+  private:
     enum class Kind { Type, Select, Click, Close, EndSession, HoldBox, Probe };
     struct Action {
         Kind kind = Kind::Probe;
@@ -139,13 +152,13 @@ private:
     };
 
     class Random final : public RandomSource {
-    public:
+      public:
         explicit Random(ScriptedPlatform& owner);
         float next() override;
         void reseedFromClock() override;
         std::deque<float> queued;
 
-    private:
+      private:
         ScriptedPlatform& owner_;
         Generator generator_;
     };

@@ -116,12 +116,14 @@ TEST(Reseeding, HappensBeforeEachDrawThatNeedsIt) {
         const char* option;
         int reseeds;
     };
-    const Row rows[] = {{0, "Option1", 3}, {0, "Option2", 2}, {14, "Option1", 1}, {14, "Option3", 0}};
+    const Row rows[] = {
+        {0, "Option1", 3}, {0, "Option2", 2}, {14, "Option1", 1}, {14, "Option3", 0}};
     for (const Row& row : rows) {
         Harness h(fixture::definition());
         auto& p = h.platform;
         p.signIn("Иванов", "Пётр", "5Б");
-        for (int i = 0; i < row.earlier; ++i) p.select(S::Form2, "Option2").click(S::Form2, "Command2");
+        for (int i = 0; i < row.earlier; ++i)
+            p.select(S::Form2, "Option2").click(S::Form2, "Command2");
         int before = 0;
         p.probe([&] { before = p.reseeds(); });
         p.select(S::Form2, row.option).click(S::Form2, "Command2");
@@ -143,7 +145,7 @@ TEST(Praise, ColourAndPhraseAtTheGeneratorsExtremes) {
     };
     const Row rows[] = {{0.0f, Colour::rgb(0, 0, 0), 0},
                         {kLargestBelowOne, Colour::rgb(0, 255, 0), 24},
-                        {0.25f, Colour::rgb(0, 128, 0), 6},       // 2.5 goes to the even 2
+                        {0.25f, Colour::rgb(0, 128, 0), 6},        // 2.5 goes to the even 2
                         {0.75f, Colour::rgb(128, 128, 128), 18}};  // 7.5 goes to 8
     for (const Row& row : rows) {
         Harness h(fixture::definition());

@@ -22,7 +22,8 @@ TEST(Definition, ValidationNamesTheFirstFault) {
         {"gap between blocks", [](TestDefinition& d) { d.blocks[3].first += 1; }},
         {"blocks short of the bank", [](TestDefinition& d) { d.blocks[14].last -= 1; }},
         {"missing control", [](TestDefinition& d) { d.result.controls.pop_back(); }},
-        {"option off its slot", [](TestDefinition& d) { d.question.control("Option2").top = 3961; }},
+        {"option off its slot",
+         [](TestDefinition& d) { d.question.control("Option2").top = 3961; }},
         {"no program name", [](TestDefinition& d) { d.programName.clear(); }},
     };
     EXPECT_NO_THROW(validate(fixture::definition()));

@@ -47,7 +47,7 @@ TEST(Draw, FirstTaskAndPlacementAtTheGeneratorsExtremes) {
             for (int i = 0; i < 3; ++i) {
                 const auto& o = p.control(S::Form2, names[i]);
                 EXPECT_EQ(o.top, tops[i]) << names[i] << " at r=" << row.placeR;
-                const char* tip = o.top == 2520 ? "1-й ответ"
+                const char* tip = o.top == 2520   ? "1-й ответ"
                                   : o.top == 3960 ? "2-й ответ"
                                                   : "3-й ответ";
                 EXPECT_EQ(o.toolTip, tip) << names[i];

@@ -101,20 +101,19 @@ TestDefinition definitionWithBlocks(const std::vector<int>& sizes) {
     d.aboutYear = 2013;
     d.start = screen("Form1", {make("Command2", ControlKind::PushButton, 5520), timer(250),
                                make("Label4", ControlKind::Label, 5490)});
-    d.signIn = screen("Form4", {make("Command1", ControlKind::PushButton, 2280),
-                                make("Text3", ControlKind::TextBox, 1680),
-                                make("Text2", ControlKind::TextBox, 960),
-                                make("Text1", ControlKind::TextBox, 360)});
+    d.signIn = screen(
+        "Form4",
+        {make("Command1", ControlKind::PushButton, 2280), make("Text3", ControlKind::TextBox, 1680),
+         make("Text2", ControlKind::TextBox, 960), make("Text1", ControlKind::TextBox, 360)});
     d.question = questionLayout(false);
-    d.result = screen("Form3",
-                      {make("Command1", ControlKind::PushButton, 4200, "О тесте"),
-                       make("Command2", ControlKind::PushButton, 4215, "Выход"), timer(250),
-                       make("Label11", ControlKind::Label, 4200),
-                       make("Label7", ControlKind::Label, 120),
-                       make("Label8", ControlKind::Label, 1440),
-                       make("Label9", ControlKind::Label, 2040),
-                       make("Label10", ControlKind::Label, 2760)},
-                      false);
+    d.result =
+        screen("Form3",
+               {make("Command1", ControlKind::PushButton, 4200, "О тесте"),
+                make("Command2", ControlKind::PushButton, 4215, "Выход"), timer(250),
+                make("Label11", ControlKind::Label, 4200), make("Label7", ControlKind::Label, 120),
+                make("Label8", ControlKind::Label, 1440), make("Label9", ControlKind::Label, 2040),
+                make("Label10", ControlKind::Label, 2760)},
+               false);
     int first = 0;
     for (std::size_t k = 0; k < d.blocks.size(); ++k) {
         d.blocks[k] = Block{first, first + sizes.at(k) - 1};

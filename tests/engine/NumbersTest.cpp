@@ -15,9 +15,17 @@ TEST(Numbers, WholePartRoundsDownAndNearestTakesHalvesToEven) {
         double x;
         int whole, nearest;
     };
-    const Row rows[] = {{0.0, 0, 0},  {0.5, 0, 0},  {1.5, 1, 2},   {2.5, 2, 2},
-                        {3.5, 3, 4},  {2.49, 2, 2}, {2.51, 2, 3},  {14.5, 14, 14},
-                        {9.99, 9, 10}, {-0.5, -1, 0}, {0.9999999403953552 * 15, 14, 15}};
+    const Row rows[] = {{0.0, 0, 0},
+                        {0.5, 0, 0},
+                        {1.5, 1, 2},
+                        {2.5, 2, 2},
+                        {3.5, 3, 4},
+                        {2.49, 2, 2},
+                        {2.51, 2, 3},
+                        {14.5, 14, 14},
+                        {9.99, 9, 10},
+                        {-0.5, -1, 0},
+                        {0.9999999403953552 * 15, 14, 15}};
     for (const Row& r : rows) {
         EXPECT_EQ(wholePart(r.x), r.whole) << r.x;
         EXPECT_EQ(nearestEven(r.x), r.nearest) << r.x;

@@ -11,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "Appearance.h"
 #include "Generator.h"
@@ -128,13 +129,20 @@ class QtPlatform::Impl final : public qt::ScreenEvents {
             return;
         }
         // The timer's event ends the wait at the deadline if nothing else
-        // arrives first. It is armed for the whole milliseconds left, never
-        // past the deadline: the caller comes back for the fraction, so a wait
-        // does not end up to a millisecond late each time.
+        // arrives first. Timers count whole milliseconds, so it is armed for
+        // the whole milliseconds left, never past the deadline, and the last
+        // fraction of a millisecond is slept off: a wait ends neither up to a
+        // millisecond late each time nor in a busy loop.
+        const double wholeMs = std::floor(remaining * 1000.0);
+        if (wholeMs < 1.0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            std::this_thread::sleep_for(std::chrono::duration<double>(deadline - now()));
+            return;
+        }
         QTimer wake;
         wake.setSingleShot(true);
         wake.setTimerType(Qt::PreciseTimer);
-        wake.start(static_cast<int>(std::min(std::floor(remaining * 1000.0), 86400000.0)));
+        wake.start(static_cast<int>(std::min(wholeMs, 86400000.0)));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 

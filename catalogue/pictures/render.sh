@@ -6,7 +6,9 @@
 #
 # Each foo.svg becomes foo.jpg beside it, exactly the width x height written
 # on the SVG's root element (plain pixel numbers), flattened on white,
-# 8-bit sRGB, baseline, quality 85, no metadata. The output depends only on
+# 8-bit sRGB, baseline, quality 85, no metadata. A source named foo.gif.svg
+# becomes foo.gif instead: at most 256 colours, no dithering, and every pixel
+# the SVG leaves transparent becomes the GIF's one transparent colour. The output depends only on
 # the SVG and the installed tools, so rerunning leaves the files unchanged.
 #
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick 6 or 7
@@ -44,11 +46,30 @@ svg_size() {
     echo "$w $h"
 }
 
+render_gif() {
+    svg=$1 w=$2 h=$3
+    gif=${svg%.gif.svg}.gif
+    png=$tmp/picture.png
+    rsvg-convert --width="$w" --height="$h" --format=png --output="$png" "$svg" ||
+        die "$svg: rsvg-convert failed"
+    # Alpha becomes all or nothing, so exactly one colour ends up transparent.
+    $IM "$png" -channel A -threshold 50% +channel +dither -colors 255 \
+        -strip "GIF:$tmp/picture.gif" ||
+        die "$svg: ImageMagick failed"
+    got=$($ID -format '%w %h' "$tmp/picture.gif")
+    [ "$got" = "$w $h" ] || die "$svg: rendered $got, expected $w $h"
+    if ! cmp -s "$tmp/picture.gif" "$gif"; then
+        mv "$tmp/picture.gif" "$gif"
+    fi
+    echo "$gif ${w}x${h}"
+}
+
 render() {
     svg=$1
     jpg=${svg%.svg}.jpg
     size=$(svg_size "$svg") || die "$svg: root <svg> needs integer width and height in px"
     w=${size% *} h=${size#* }
+    case $svg in *.gif.svg) render_gif "$svg" "$w" "$h"; return ;; esac
     png=$tmp/picture.png
     rsvg-convert --width="$w" --height="$h" --format=png --output="$png" "$svg" ||
         die "$svg: rsvg-convert failed"

@@ -633,7 +633,47 @@ std::vector<Fault> checkJoinedAnswers(Bank bank, const BankFacts& facts) {
     return faults.take();
 }
 
-const std::array<Check, 12> kChecks{{
+std::vector<Fault> checkLengthCue(Bank bank, const BankFacts& facts) {
+    Faults faults("length cue", bank);
+    for (const auto& [strategy, score] : lengthCueScores(bank, facts)) {
+        if (score > facts.lengthCueBound + 1e-9) {
+            faults.bank("always choosing the " + strategy + " option expects " +
+                        std::to_string(score) + " correct answers of 15, bound " +
+                        std::to_string(facts.lengthCueBound));
+        }
+    }
+    return faults.take();
+}
+
+std::vector<std::pair<std::string, double>> lengthCueScores(Bank bank, const BankFacts& facts) {
+    // A pupil who picks by length alone chooses evenly among the options that
+    // tie for the longest (or the shortest); lengths are as seen, outer blanks
+    // left out.
+    const auto expected = [&](bool longest) {
+        double total = 0;
+        for (const Block& block : facts.blocks) {
+            double sum = 0;
+            int entries = 0;
+            for (int i = block.first; i <= block.last; ++i) {
+                if (!inBank(bank, i)) continue;
+                std::array<std::size_t, 3> length{};
+                for (std::size_t a = 0; a < 3; ++a) {
+                    length[a] = codePoints(normalised(textAt(bank, i, kAnswerRoles[a])));
+                }
+                const std::size_t pick = longest ? *std::max_element(length.begin(), length.end())
+                                                 : *std::min_element(length.begin(), length.end());
+                const auto ties = std::count(length.begin(), length.end(), pick);
+                sum += length[0] == pick ? 1.0 / static_cast<double>(ties) : 0.0;
+                ++entries;
+            }
+            if (entries > 0) total += sum / entries;
+        }
+        return total;
+    };
+    return {{"longest", expected(true)}, {"shortest", expected(false)}};
+}
+
+const std::array<Check, 13> kChecks{{
     {"BlockTable", checkBlockTable},
     {"QuotedRows", checkQuotedRows},
     {"Entries", checkEntries},
@@ -646,6 +686,7 @@ const std::array<Check, 12> kChecks{{
     {"SharedAnswers", checkSharedAnswers},
     {"Chains", checkChains},
     {"JoinedAnswers", checkJoinedAnswers},
+    {"LengthCue", checkLengthCue},
 }};
 
 std::vector<Fault> checkAll(Bank bank, const BankFacts& facts) {

@@ -104,6 +104,11 @@ struct BankFacts {
     // Entries whose correct answer joins the contents of both wrong answers:
     // every word of a wrong answer occurs in the correct answer's letters.
     std::vector<int> joinedAnswers;
+
+    // A pupil who knows nothing and always picks the longest option, or always
+    // the shortest, may expect at most this many correct answers in a run
+    // (guessing gives 5 of 15).
+    double lengthCueBound = 6.0;
 };
 
 struct Fault {
@@ -133,8 +138,13 @@ std::vector<Fault> checkLongestTexts(Bank bank, const BankFacts& facts);
 std::vector<Fault> checkSharedAnswers(Bank bank, const BankFacts& facts);
 std::vector<Fault> checkChains(Bank bank, const BankFacts& facts);
 std::vector<Fault> checkJoinedAnswers(Bank bank, const BankFacts& facts);
+std::vector<Fault> checkLengthCue(Bank bank, const BankFacts& facts);
 
-extern const std::array<Check, 12> kChecks;
+extern const std::array<Check, 13> kChecks;
+
+// Expected correct answers in one run for "always the longest option" and
+// "always the shortest option", each block weighted as the draw weights it.
+std::vector<std::pair<std::string, double>> lengthCueScores(Bank bank, const BankFacts& facts);
 
 std::vector<Fault> checkAll(Bank bank, const BankFacts& facts);
 

@@ -161,6 +161,9 @@ struct Fixture {
         facts.sharedAnswers = {{6, 7}};
         facts.chains = {{14, 15}};
         facts.joinedAnswers = {10};
+        // Every correct answer here is the shortest; only the length cue's
+        // own case holds the fixture to the real bound.
+        facts.lengthCueBound = 15;
     }
 
     std::vector<Fault> check() {
@@ -228,6 +231,14 @@ const FaultCase kFaultCases[] = {
          for (int r = 1; r < 4; ++r) f.texts[12][r] = f.texts[11][r];
      },
      "shared answers", "entry 12: has the same three answers as entry 11"},
+    {"ShortestIsAlwaysRight", [](Fixture& f) { f.facts.lengthCueBound = 6; }, "length cue",
+     "always choosing the shortest option expects 13"},
+    {"LongestWinsTies",
+     [](Fixture& f) {
+         f.facts.lengthCueBound = 6;
+         for (auto& t : f.texts) t[1] = t[2] + "ы";
+     },
+     "length cue", "always choosing the longest option expects 14"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BankCheckCatches, ::testing::ValuesIn(kFaultCases),

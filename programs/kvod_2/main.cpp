@@ -1,4 +1,0 @@
-#include "RunProgram.h"
-#include "Test2.h"
-
-int main() { return kvod::runProgram(kvod::test2::definition()); }

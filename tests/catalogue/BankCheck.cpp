@@ -457,6 +457,23 @@ std::vector<Fault> checkCharacters(Bank bank, const BankFacts& facts) {
             if (!valid) faults.text(index, role, "is not valid UTF-8");
             for (std::size_t pos = 0; pos < codes.size(); ++pos) {
                 const char32_t c = codes[pos];
+                bool placed = false;
+                bool placedHere = false;
+                for (const PlacedCharacters& rule : facts.placedCharacters) {
+                    if (decode(rule.characters).find(c) == std::u32string::npos) continue;
+                    placed = true;
+                    placedHere = placedHere || rule.entries.empty() ||
+                                 std::find(rule.entries.begin(), rule.entries.end(), index) !=
+                                     rule.entries.end();
+                }
+                if (placed) {
+                    if (!placedHere) {
+                        faults.text(index, role,
+                                    "holds the character " + hex(c) + " at position " +
+                                        std::to_string(pos) + ", stated only in other entries");
+                    }
+                    continue;
+                }
                 const bool ascii = c >= 0x20 && c <= 0x7E && c != U'"' && c != U'&' &&
                                    (facts.latinAllowed || !isLatin(c));
                 const bool allowed =

@@ -66,6 +66,11 @@ struct LongestText {
     std::size_t length = 0;  // code points, blanks counted
 };
 
+struct PlacedCharacters {
+    std::string characters;  // UTF-8
+    std::vector<int> entries;
+};
+
 struct BankFacts {
     std::size_t size = 0;
     BlockTable blocks{};
@@ -84,6 +89,10 @@ struct BankFacts {
 
     bool latinAllowed = false;
     bool ellipsisAllowed = false;
+    // Characters that may stand only in the listed entries (anywhere when the
+    // list is empty): Roman numerals, U+2026, a letter the Part places. A
+    // character named here is judged by these rules alone.
+    std::vector<PlacedCharacters> placedCharacters;
 
     // Number of texts with a quotation marked by two apostrophes on each
     // side, and quotations (marks included) that must occur.

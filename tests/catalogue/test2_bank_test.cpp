@@ -231,6 +231,13 @@ const FaultCase kFaultCases[] = {
          for (int r = 1; r < 4; ++r) f.texts[12][r] = f.texts[11][r];
      },
      "shared answers", "entry 12: has the same three answers as entry 11"},
+    {"RomanNumeralOutOfPlace",
+     [](Fixture& f) {
+         f.facts.placedCharacters = {{"IVX", {3}}};
+         f.texts[3][0] = "  Вопрос ''три'' о IV веке";
+         f.texts[4][0] = "  Самый длинный о X веке";
+     },
+     "characters", "entry 4, question \"  Самый длинный о X веке\": holds the character U+0058"},
     {"ShortestIsAlwaysRight", [](Fixture& f) { f.facts.lengthCueBound = 6; }, "length cue",
      "always choosing the shortest option expects 13"},
     {"LongestWinsTies",

@@ -562,13 +562,34 @@ std::vector<Fault> checkLongestTexts(Bank bank, const BankFacts& facts) {
 
 std::vector<Fault> checkSharedAnswers(Bank bank, const BankFacts& facts) {
     Faults faults("shared answers", bank);
-    const auto stated = [&](int a, int b) {
-        return std::any_of(facts.sharedAnswers.begin(), facts.sharedAnswers.end(),
-                           [&](const auto& pair) {
-                               return (pair.first == a && pair.second == b) ||
-                                      (pair.first == b && pair.second == a);
-                           });
+    const auto statedIn = [](const std::vector<std::pair<int, int>>& pairs, int a, int b) {
+        return std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+            return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
+        });
     };
+    const auto stated = [&](int a, int b) {
+        return statedIn(facts.sharedAnswers, a, b) || statedIn(facts.exchangedAnswers, a, b);
+    };
+    const auto answerSet = [&](int entry) {
+        std::vector<std::string> answers;
+        for (const Role role : kAnswerRoles)
+            answers.push_back(normalised(textAt(bank, entry, role)));
+        std::sort(answers.begin(), answers.end());
+        return answers;
+    };
+    for (const auto& [a, b] : facts.exchangedAnswers) {
+        if (!inBank(bank, a) || !inBank(bank, b)) {
+            faults.entry(inBank(bank, a) ? b : a, "stated exchanged answers lie outside the bank");
+            continue;
+        }
+        if (answerSet(a) != answerSet(b)) {
+            faults.entry(b, "does not offer the three answers of entry " + std::to_string(a));
+        } else if (normalised(textAt(bank, a, Role::Correct)) ==
+                   normalised(textAt(bank, b, Role::Correct))) {
+            faults.entry(b, "has the correct answer of entry " + std::to_string(a) +
+                                ", stated to be one of its wrong answers");
+        }
+    }
     for (const auto& [a, b] : facts.sharedAnswers) {
         if (!inBank(bank, a) || !inBank(bank, b)) {
             faults.entry(inBank(bank, a) ? b : a, "stated shared answers lie outside the bank");

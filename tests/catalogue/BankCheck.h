@@ -106,6 +106,9 @@ struct BankFacts {
     // Pairs of entries with the same three answers in the same roles and
     // different questions; no other two entries share their answers.
     std::vector<std::pair<int, int>> sharedAnswers;
+    // Pairs of entries that offer the same three answers with another one
+    // correct.
+    std::vector<std::pair<int, int>> exchangedAnswers;
     // Pairs of entries allowed to have the same question text.
     std::vector<std::pair<int, int>> repeatedQuestions;
     // Entries that restate or answer one another; each group lies in one block.

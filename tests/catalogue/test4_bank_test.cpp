@@ -35,10 +35,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
 
-// Entries with the same three options whose correct answers differ: the bank
-// check knows only shared answers in the same roles, so it reports these.
-const std::vector<std::pair<int, int>> kPermutedOptions = {{32, 38}, {47, 48}};
-
 const BankFacts& test4Facts() {
     static const BankFacts facts = [] {
         BankFacts f;
@@ -93,6 +89,8 @@ const BankFacts& test4Facts() {
         f.longestAnswer = {{5, Role::Wrong2}, 78};
         f.sharedAnswers = {{13, 21}, {54, 55}};
         // The stated chains with the others that the bank holds.
+        // The same three options with another of them correct.
+        f.exchangedAnswers = {{32, 38}, {47, 48}};
         f.chains = {{0, 2, 3, 4}, {16, 21}, {32, 33}, {38, 39, 40},
                     {50, 51, 52}, {54, 55}, {78, 79}};
         return f;
@@ -100,21 +98,11 @@ const BankFacts& test4Facts() {
     return facts;
 }
 
-bool isPermutedPairFault(const Fault& fault) {
-    return fault.check == "shared answers" &&
-           std::any_of(kPermutedOptions.begin(), kPermutedOptions.end(), [&](const auto& pair) {
-               return fault.entry == pair.second &&
-                      fault.message.find("as entry " + std::to_string(pair.first) + ",") !=
-                          std::string::npos;
-           });
-}
-
 class Test4Bank : public ::testing::TestWithParam<Check> {};
 
 // The bank as the program carries it, in the definition the program starts with.
 TEST_P(Test4Bank, HoldsItsFacts) {
-    auto faults = GetParam().run(bank(), test4Facts());
-    std::erase_if(faults, isPermutedPairFault);
+    const auto faults = GetParam().run(bank(), test4Facts());
     EXPECT_TRUE(faults.empty()) << describe(faults);
 }
 

@@ -52,6 +52,9 @@ TestDefinition build() {
     picture.top = 1800;
     picture.width = 3615;
     picture.height = 3015;
+    // The picture box lies over the right edge of the conditions; the label
+    // ends where the box begins so that no letter is hidden under it.
+    d.start.control("Label3").width = 3840;
     Control& title = d.start.control("Label1");
     title.left = 120;
     title.top = 120;

@@ -159,7 +159,7 @@ TEST(Test6Texts, UseOnlyTheStatedCharactersWhereStated) {
         return role == Role::Question ? questions.count(entry) == 1 : entry == 71;
     };
     int yo = 0;
-    std::set<int> numeralTexts;
+    int numeralTexts = 0;
     for (int i = 0; i < static_cast<int>(bank().size()); ++i) {
         for (const Role role : {Role::Question, Role::Correct, Role::Wrong1, Role::Wrong2}) {
             const char* text = textOf(bank()[static_cast<std::size_t>(i)], role);
@@ -179,13 +179,13 @@ TEST(Test6Texts, UseOnlyTheStatedCharactersWhereStated) {
             }
             if (numerals) {
                 EXPECT_TRUE(numeralsAllowed(i, role)) << "entry " << i << ", " << roleName(role);
-                numeralTexts.insert(i * 4 + static_cast<int>(role));
+                ++numeralTexts;
             }
         }
     }
     EXPECT_EQ(yo, 1);
     // Six questions and the three options of entry 71.
-    EXPECT_EQ(numeralTexts.size(), 9u);
+    EXPECT_EQ(numeralTexts, 9);
 }
 
 TEST(Test6Texts, ShortestQuestionAndOptionsAreTheStatedOnes) {

@@ -26,14 +26,12 @@ constexpr BlockTable kBlocks = {{
     {23, 27},  // the pyramids, Amun-Ra, Ra and Hapi, the diet of the rich
     {28, 32},  // school ink and higher schools, statues, the calendar, the first civilisations
     {33, 40},  // ploughing, bronze and glass, the two kingdoms, the vizier and other officials
-    {41, 47},  // taxes, the diet of most Egyptians, Bastet, hieroglyphs, knowledge, the Gift of the
-               // Nile
+    {41, 47},  // taxes, most people's food, Bastet, hieroglyphs, knowledge, the Gift of the Nile
     {48, 52},  // the crowns and the unification, monarchy and dynasty
     {53, 57},  // Memphis, priestesses and officials, taxes, days of rest
     {58, 62},  // teachings and shared values, Set and Osiris, Sirius, water clocks
     {63, 66},  // dates: the rise of the state, the unification, Thutmose III, Akhenaten
-    {67,
-     71},  // dates: Ramesses II, the treaty, the Persian conquest; Lower Egypt; the Nile's mouth
+    {67, 71},  // dates: Ramesses II, the treaty, Persia's conquest; Lower Egypt; the Nile's mouth
     {72, 79},  // the Nile's source and delta, Thebes, Thutmose III's conquests, slaves,
                // Akhenaten's reform, the Persian conquest
 }};

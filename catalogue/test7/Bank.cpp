@@ -4,8 +4,7 @@ namespace kvod::test7 {
 
 // In course order, block by block, as the blocks of Test7.cpp divide it.
 const std::array<BankEntry, kBankSize> kBank{{
-    // Block 1: the Greeks' homeland, Hellas and the Hellenes, the flood, the largest island,
-    // Olympus.
+    // Block 1: the homeland, Hellas and the Hellenes, the flood, the largest island, Olympus.
     {"   Где жили предки древних греков?", "   - на севере Балканского полуострова",
      "   - в Малой Азии", "   - в Междуречье"},
     {"   Себя древние греки называли эллинами, а свою страну -", "   Элладой", "   Македонией",
@@ -17,8 +16,7 @@ const std::array<BankEntry, kBankSize> kBank{{
      "   ведь там, по их вере, жили бессмертные боги", "   ведь на ней добывали золото и серебро",
      "   ведь на ее вершине был похоронен Геракл"},
 
-    // Block 2: Sparta in the Peloponnese, farming and pottery, Crete and its palaces, the sacred
-    // bull.
+    // Block 2: Sparta's peninsula, farming and pottery, Crete, its palaces, the sacred bull.
     {"   Город  Спарта находился на полуострове", "   Пелопоннес", "   Аттика", "   Халкидика"},
     {"   Зерно для хлеба греки часто привозили из-за моря, потому что ",
      "   в гористой Греции мало земли, удобной для пашни",
@@ -37,7 +35,7 @@ const std::array<BankEntry, kBankSize> kBank{{
      "  Кноссе", "  Микенах", "  Трое"},
     {"  Какое животное считалось на Крите священным?", "  - бык", "  - кот", "  - крокодил"},
 
-    // Block 3: Minos, the Labyrinth and the Minotaur, the Aegean Sea, the great goddess, Mycenae.
+    // Block 3: Minos, the Labyrinth and the Minotaur, the Aegean Sea, the goddess, Mycenae.
     {"  Как звали легендарного царя Крита, при котором, по мифам, критяне правили морем?",
      "  Минос", "  Нестор", "  Приам"},
     {"  Во дворце царя Миноса был Лабиринт, где жило чудовище -", "  Минотавр", "  Кербер",
@@ -62,8 +60,7 @@ const std::array<BankEntry, kBankSize> kBank{{
     {"  Кто из греков придумал хитроумный план взятия Трои с помощью ''троянского коня''?",
      "  Одиссей", "  Менелай", "  Агамемнон"},
 
-    // Block 5: religion: Zeus, the Delphic oracle, Athena and Athens, Olympia, many gods,
-    // Prometheus.
+    // Block 5: Zeus, the Delphic oracle, Athena's gift, Olympia, many gods, Prometheus.
     {"  Кто, по верованиям греков, был главным из богов, повелителем грома и молний?", "  Зевс",
      "  Аполлон", "  Аид"},
     {"  Какой оракул, где жрица Аполлона предсказывала будущее, был самым знаменитым в Греции?",
@@ -78,8 +75,7 @@ const std::array<BankEntry, kBankSize> kBank{{
     {"  Титан, который  похитил у Зевса огонь и отдал его людям, -", "  Прометей", "  Атлант",
      "  Кронос"},
 
-    // Block 6: iron, the alphabet from the Phoenicians, the polis, the acropolis, the citizen's
-    // duty.
+    // Block 6: iron, the Phoenician alphabet, the polis, the acropolis, the citizen's duty.
     {" После упадка Микен греки научились выплавлять металл, из которого стали делать плуги, "
      "топоры и мечи. Это было -",
      "  железо", "  олово", "  золото"},
@@ -116,8 +112,7 @@ const std::array<BankEntry, kBankSize> kBank{{
     {" Всех, кто не говорил по-гречески, греки называли -", "  варварами", "  язычниками",
      "  скифами"},
 
-    // Block 9: Sparta: its army beside Athens' fleet, Laconia, Spartiates, helots, oligarchy,
-    // laconic speech.
+    // Block 9: Sparta's army, Laconia, Spartiates, helots, oligarchy, laconic speech.
     {"  Спарта славилась сильнейшим в Греции сухопутным войском, а Афины -", "  военным флотом",
      "  боевыми колесницами", "  конными лучниками"},
     {" Область на юге Пелопоннеса, где находилась Спарта, называлась", "  Лаконикой", "  Аттикой",
@@ -126,7 +121,7 @@ const std::array<BankEntry, kBankSize> kBank{{
      "  спартиаты", "  периэки", "  илоты"},
     {"  Рабов, которые принадлежали всему спартанскому государству и обрабатывали землю "
      "спартиатов, называли -",
-     "  илотами", "  метеками", "  гладиаторами"},
+     "  илотами", "  вольноотпущенниками", "  гладиаторами"},
     {"  Правление в Спарте  часто называют ''олигархией''. Это слово означает", "  власть немногих",
      "  власть народа", "  власть одного правителя"},
     {"  Спартанцев учили говорить кратко и точно. Такую речь и сейчас называют -", "  лаконичной",
@@ -135,8 +130,8 @@ const std::array<BankEntry, kBankSize> kBank{{
     // Block 10: Athens: Attica, the owl coin, Solon and his laws, the assembly, a writer's joke.
     {"  Как называлась область Греции, в которой находились Афины?", "  Аттика", "  Арголида",
      "  Эвбея"},
-    {"  Что изображали на серебряных монетах Афин?", "  сову", "  льва", "  дельфина"},
-    {"  В 594 году до н.э. в Афинах отменили долговое рабство. Это было сделано по предложению",
+    {"  Что изображали на серебряных монетах Афин?", "  сову", "  орла", "  дельфина"},
+    {"  В 594 году до н.э. в Афинах отменили долговое рабство. Это было сделано по законам",
      "  Солона", "  Перикла", "  Драконта"},
     {"  Солон отменил долги земледельцев и запретил", "  продавать  должников в рабство",
      "  ремесленникам селиться в Афинах", "  устраивать состязания в Олимпии"},
@@ -171,11 +166,10 @@ const std::array<BankEntry, kBankSize> kBank{{
      "веком -",
      "  Перикла", "  Фемистокла", "  Мильтиада"},
     {"  При Перикле в Афинах стали платить деньги гражданам, которые",
-     "  заседали в суде или занимали выборные должности", "  приходили молиться в храмы",
+     "  заседали в суде или занимали государственные должности", "  приходили молиться в храмы",
      "  растили больше трех сыновей"},
 
-    // Block 13: Athens against Sparta: Sparta's rulers, the two camps, the Peloponnesian War,
-    // Lesbos, Euripides' verses.
+    // Block 13: Athens against Sparta, the two camps, the war, Lesbos, Euripides' verses.
     {"  Афины и Спарта долго соперничали за первенство в Греции. Кто правил Спартой?",
      "  два царя вместе с советом старейшин", "  народное собрание во главе со стратегом",
      "  жрецы храма Аполлона в Дельфах"},
@@ -191,7 +185,7 @@ const std::array<BankEntry, kBankSize> kBank{{
     {"  После разгрома афинян на Сицилии некоторых пленников, по рассказу Плутарха, отпустили на "
      "свободу за то, что они ",
      "  наизусть читали стихи Еврипида", "  умели лечить раны сицилийских воинов",
-     "  обещали за себя большой выкуп"},
+     "  выдали врагам тайны афинского флота"},
 
     // Block 14: the fall of Athens, the oligarchs, democracy restored, Chaeronea and Philip II.
     {"  В 404 году до н.э. осажденные  Афины сдались. По условиям мира афиняне должны были срыть "
@@ -212,8 +206,7 @@ const std::array<BankEntry, kBankSize> kBank{{
      "Македонией пойдут войной против ",
      "  Персии", "  Индии", "  Карфагена"},
 
-    // Block 15: Alexander the Great: the Granicus, Egypt and Amun, Gaugamela, Babylon, the empire's
-    // break-up.
+    // Block 15: Alexander: the Granicus, Amun, Gaugamela, Babylon, the break-up of his empire.
     {"  В 334 году до н.э. Александр Македонский одержал первую победу над персами в Малой Азии у "
      "реки",
      "  Граник", "  Иордан", "  Инд"},

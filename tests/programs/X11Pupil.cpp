@@ -73,9 +73,10 @@ int mapKeys(Display* display, const char* text) {
     for (unsigned long point : codePoints(text)) {
         // The keyboard has its ASCII keys; others get a Unicode keysym.
         const KeySym symbol = point < 0x80 ? point : 0x01000000ul | point;
-        const char* name = XKeysymToString(symbol);
+        // Names of ASCII keysyms are Xlib's own; others it would allocate.
+        const char* name = point < 0x80 ? XKeysymToString(symbol) : nullptr;
         char unicodeName[16];
-        if (point >= 0x80 || name == nullptr) {
+        if (name == nullptr) {
             std::snprintf(unicodeName, sizeof unicodeName, "U%04lX", point);
             name = unicodeName;
         }

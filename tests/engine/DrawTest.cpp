@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <random>
 #include <set>
 
 #include "Fixture.h"
@@ -92,6 +95,100 @@ TEST(Draw, TasksFollowTheBlocksAndPlacementsKeepTheirThreeOrders) {
     }
     for (int s = 0; s < 3; ++s) EXPECT_GT(correctAt[s], 100) << "slot " << s;
     EXPECT_GT(seenEntries.size(), 40u);
+}
+
+// Pearson's chi-square statistic of a table of counts against independence of
+// its rows and columns.
+double chiSquare(const std::vector<std::vector<int>>& table) {
+    std::vector<double> rows(table.size(), 0), columns(table.at(0).size(), 0);
+    double total = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            rows[i] += table[i][j];
+            columns[j] += table[i][j];
+            total += table[i][j];
+        }
+    }
+    double chi = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            const double expected = rows[i] * columns[j] / total;
+            if (expected > 0) chi += (table[i][j] - expected) * (table[i][j] - expected) / expected;
+        }
+    }
+    return chi;
+}
+
+int slotOf(const ScriptedPlatform& p) {
+    const int top = p.control(S::Form2, "Option1").top;
+    return top == 2520 ? 0 : top == 3960 ? 1 : 2;
+}
+
+int entryOf(const ScriptedPlatform& p) {
+    return std::stoi(p.control(S::Form2, "Text1").text.substr(1));
+}
+
+// The question screen reseeds twice in a row at its creation, and a wrong
+// answer twice in a row for the next task; a real clock moves only
+// microseconds between them. Whatever the clock, the slot of the correct
+// answer must not follow the entry on display, nor the slot of the task
+// before. Each run starts at its own time, as launches do.
+TEST(Draw, PlacementIsIndependentOfTheEntryAndOfThePreviousPlacement) {
+    using namespace std::chrono;
+    struct Clock {
+        const char* name;
+        double origin;                    // what the clock reads at the first launch
+        double step;                      // its creep per read
+        std::function<double()> reading;  // else reseeds read this real clock
+    };
+    const Clock clocks[] = {
+        {"time of day, about 1 us per read", 1.79e9, 1e-6, nullptr},
+        {"time of day, about 5 us per read", 1.79e9, 5e-6, nullptr},
+        {"real time of day", 0, 0,
+         [] { return duration<double>(system_clock::now().time_since_epoch()).count(); }},
+        {"real monotonic clock", 0, 0,
+         [] { return duration<double>(steady_clock::now().time_since_epoch()).count(); }},
+    };
+    // Block 1 of five entries, block 2 of three.
+    const std::vector<int> sizes = {5, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    constexpr int kRuns = 6000;
+    // Chi-square beyond which independence is rejected at p < 0.00001.
+    constexpr double kLimit8 = 37.3, kLimit4 = 25.4;
+    std::mt19937 launches(20131);
+    std::uniform_real_distribution<double> launchGap(0.0, 3600.0);
+    for (const Clock& clock : clocks) {
+        SCOPED_TRACE(clock.name);
+        std::vector<std::vector<int>> entry1(5, std::vector<int>(3)), entry2(3, std::vector<int>(3)),
+            slots(3, std::vector<int>(3));
+        double launch = clock.origin;
+        for (int run = 0; run < kRuns; ++run) {
+            Harness h(fixture::definitionWithBlocks(sizes));
+            auto& p = h.platform;
+            launch += launchGap(launches);
+            if (clock.reading) {
+                p.seedFrom(clock.reading);
+            } else {
+                p.creepClock(launch, clock.step);
+            }
+            int firstSlot = 0;
+            p.signIn("Иванов", "Пётр", "5Б");
+            p.probe([&] {
+                firstSlot = slotOf(p);
+                entry1[static_cast<std::size_t>(entryOf(p))][static_cast<std::size_t>(firstSlot)]++;
+            });
+            p.select(S::Form2, "Option2").click(S::Form2, "Command2");
+            p.probe([&] {
+                const auto slot = static_cast<std::size_t>(slotOf(p));
+                entry2[static_cast<std::size_t>(entryOf(p) - 5)][slot]++;
+                slots[static_cast<std::size_t>(firstSlot)][slot]++;
+            });
+            p.close(S::Form2, CloseReason::Terminate);
+            h.play();
+        }
+        EXPECT_LT(chiSquare(entry1), kLimit8) << "entry of task 1 against its slot";
+        EXPECT_LT(chiSquare(entry2), kLimit4) << "entry of task 2 against its slot";
+        EXPECT_LT(chiSquare(slots), kLimit4) << "slot of task 1 against the slot of task 2";
+    }
 }
 
 }  // namespace

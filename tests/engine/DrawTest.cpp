@@ -78,6 +78,14 @@ TEST(Draw, TasksFollowTheBlocksAndPlacementsKeepTheirThreeOrders) {
                 correctAt[top1 == 2520 ? 0 : top1 == 3960 ? 1 : 2]++;
                 EXPECT_NE(p.control(S::Form2, "Option2").top, 5280);
                 EXPECT_NE(p.control(S::Form2, "Option3").top, 3960);
+                // Every placement renames the slots, not only the first one.
+                for (const char* o : {"Option1", "Option2", "Option3"}) {
+                    const auto& c = p.control(S::Form2, o);
+                    EXPECT_EQ(c.toolTip, c.top == 2520   ? "1-й ответ"
+                                         : c.top == 3960 ? "2-й ответ"
+                                                         : "3-й ответ")
+                        << o;
+                }
             });
             p.select(S::Form2, "Option2").click(S::Form2, "Command2");
         }
@@ -95,6 +103,28 @@ TEST(Draw, TasksFollowTheBlocksAndPlacementsKeepTheirThreeOrders) {
     }
     for (int s = 0; s < 3; ++s) EXPECT_GT(correctAt[s], 100) << "slot " << s;
     EXPECT_GT(seenEntries.size(), 40u);
+}
+
+// Every later task drawn at the generator's extremes: the lowest number gives
+// the first entry of the block, the highest the last and never one past it.
+TEST(Draw, NextTasksAtTheGeneratorsExtremesStayInTheirBlocks) {
+    const std::vector<int> sizes = {3, 4, 2, 5, 2, 3, 2, 6, 2, 2, 4, 2, 3, 2, 8};
+    for (const float r : {0.0f, kLargestBelowOne}) {
+        Harness h(fixture::definitionWithBlocks(sizes));
+        auto& p = h.platform;
+        p.queueRandom(std::vector<float>(40, r));
+        p.signIn("Иванов", "Пётр", "5Б");
+        for (int i = 0; i < 15; ++i) p.select(S::Form2, "Option2").click(S::Form2, "Command2");
+        h.play();
+        const auto shown = recordsOf(p, Change::Text, S::Form2, "Text1");
+        ASSERT_EQ(shown.size(), 15u);
+        int first = 0;
+        for (std::size_t k = 0; k < 15; ++k) {
+            const int expected = r == 0.0f ? first : first + sizes[k] - 1;
+            EXPECT_EQ(shown[k].value, "q" + std::to_string(expected)) << "task " << k + 1;
+            first += sizes[k];
+        }
+    }
 }
 
 // Pearson's chi-square statistic of a table of counts against independence of
@@ -158,8 +188,8 @@ TEST(Draw, PlacementIsIndependentOfTheEntryAndOfThePreviousPlacement) {
     std::uniform_real_distribution<double> launchGap(0.0, 3600.0);
     for (const Clock& clock : clocks) {
         SCOPED_TRACE(clock.name);
-        std::vector<std::vector<int>> entry1(5, std::vector<int>(3)), entry2(3, std::vector<int>(3)),
-            slots(3, std::vector<int>(3));
+        std::vector<std::vector<int>> entry1(5, std::vector<int>(3)),
+            entry2(3, std::vector<int>(3)), slots(3, std::vector<int>(3));
         double launch = clock.origin;
         for (int run = 0; run < kRuns; ++run) {
             Harness h(fixture::definitionWithBlocks(sizes));

@@ -165,7 +165,7 @@ void Screen::build(Item& item, PictureCache& pictures) {
     w->setObjectName(QString::fromStdString(c.name));
     w->setGeometry(pixelRect(c));
     w->setFont(toQFont(c.font));
-    w->setToolTip(literalToolTip(c.toolTip));
+    applyToolTip(item);
     applyColours(item);
     applyText(item, false);
     if (c.picture != nullptr &&
@@ -364,7 +364,14 @@ int Screen::top(std::string_view control) const { return item(control).model.top
 void Screen::setToolTip(std::string_view control, std::string_view tip) {
     Item& i = item(control);
     i.model.toolTip = std::string(tip);
-    if (i.widget != nullptr) i.widget->setToolTip(literalToolTip(i.model.toolTip));
+    if (i.widget != nullptr) applyToolTip(i);
+}
+
+void Screen::applyToolTip(Item& item) {
+    item.widget->setToolTip(literalToolTip(item.model.toolTip));
+    // The markup that keeps the tooltip literal would reach assistive
+    // technology as it stands; it reads the plain text instead.
+    item.widget->setAccessibleDescription(displayText(item.model.toolTip));
 }
 
 void Screen::setSelected(std::string_view control, bool selected) {

@@ -37,6 +37,28 @@ TEST(Events, ATimerTicksFromCreationWhileItsScreenIsHiddenAndStopsWithIt) {
     EXPECT_EQ(s.events.log.size(), before);
 }
 
+// Either Enter key presses the focused button, as Space does; other keys do not.
+TEST(Events, EnterOrSpaceOnAFocusedButtonIsAClick) {
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    };
+    const Row rows[] = {{Qt::Key_Return, Qt::NoModifier, 1},
+                        {Qt::Key_Enter, Qt::KeypadModifier, 1},
+                        {Qt::Key_Space, Qt::NoModifier, 1},
+                        {Qt::Key_A, Qt::NoModifier, 0}};
+    for (const Row& row : rows) {
+        Started s;
+        s.platform.createScreen(ScreenId::Form4, withButtonAndTimer("Form4", 100000));
+        s.platform.showScreen(ScreenId::Form4);
+        QWidget* command = s.platform.widget(ScreenId::Form4, "Command1");
+        command->setFocus();
+        QTest::keyClick(command, row.key, row.modifiers);
+        EXPECT_EQ(s.events.count("click Form4 Command1"), row.clicks) << row.key;
+    }
+}
+
 TEST(Events, TheCloseBoxIsReportedAndRefusedTheEngineDecides) {
     Started s;
     ScreenLayout result = withButtonAndTimer("Form3", 100000);

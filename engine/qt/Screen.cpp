@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "Appearance.h"
@@ -267,10 +269,16 @@ void Screen::centre() {
     // names no owner.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
+    // A scale of zero or one that is not a number leaves the geometry empty
+    // or at the ends of the integer range; such a screen has no centre.
     const QRect area = screen->availableGeometry();
     const QSize size = window_->frameGeometry().size();
-    window_->move(area.x() + (area.width() - size.width()) / 2,
-                  area.y() + (area.height() - size.height()) / 2);
+    if (!area.isValid() || !size.isValid()) return;
+    const auto centred = [](qint64 start, qint64 room, qint64 length) {
+        return static_cast<int>(std::clamp<qint64>(start + (room - length) / 2, INT_MIN, INT_MAX));
+    };
+    window_->move(centred(area.x(), area.width(), size.width()),
+                  centred(area.y(), area.height(), size.height()));
 }
 
 void Screen::placeFocusForFirstShow() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,12 +50,17 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
 
 // A scale of zero, a negative one or one that is not a number gives the
 // screen no usable size; nothing can be placed on it.
+// Its size is read from the corners in 64 bits: QRect's own width overflows
+// on such a screen. No real screen is a million pixels wide.
 bool usable(const QScreen* screen) {
     if (screen == nullptr) return false;
     const double ratio = screen->devicePixelRatio();
     const QRect area = screen->availableGeometry();
-    return std::isfinite(ratio) && ratio > 0 && area.isValid() && area.width() > 0 &&
-           area.height() > 0;
+    const auto sensible = [](qint64 first, qint64 last) {
+        return first > INT_MIN && last - first + 1 >= 1 && last - first + 1 <= 1000000;
+    };
+    return std::isfinite(ratio) && ratio > 0 && sensible(area.left(), area.right()) &&
+           sensible(area.top(), area.bottom());
 }
 
 }  // namespace
@@ -79,10 +85,8 @@ int runProgram(const TestDefinition& definition) {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!usable(screen)) {
-        const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-        std::fprintf(stderr, "%s: the screen has no usable size (%d x %d at a scale of %g; %s)\n",
-                     arguments.argv()[0], area.width(), area.height(),
-                     screen != nullptr ? screen->devicePixelRatio() : 0.0,
+        std::fprintf(stderr, "%s: the screen has no usable size (scale %g, %s)\n",
+                     arguments.argv()[0], screen != nullptr ? screen->devicePixelRatio() : 0.0,
                      environment("QT_SCALE_FACTOR").c_str());
         return EXIT_FAILURE;
     }

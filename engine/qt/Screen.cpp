@@ -274,11 +274,13 @@ void Screen::centre() {
     const QRect area = screen->availableGeometry();
     const QSize size = window_->frameGeometry().size();
     if (!area.isValid() || !size.isValid()) return;
-    const auto centred = [](qint64 start, qint64 room, qint64 length) {
-        return static_cast<int>(std::clamp<qint64>(start + (room - length) / 2, INT_MIN, INT_MAX));
+    // From the corners in 64 bits: QRect's own width can overflow here.
+    const auto centred = [](qint64 first, qint64 last, qint64 length) {
+        const qint64 start = first + (last - first + 1 - length) / 2;
+        return static_cast<int>(std::clamp<qint64>(start, INT_MIN, INT_MAX));
     };
-    window_->move(centred(area.x(), area.width(), size.width()),
-                  centred(area.y(), area.height(), size.height()));
+    window_->move(centred(area.left(), area.right(), size.width()),
+                  centred(area.top(), area.bottom(), size.height()));
 }
 
 void Screen::placeFocusForFirstShow() {

@@ -167,12 +167,12 @@ std::vector<std::string_view> charactersOf(std::string_view text) {
     return out;
 }
 
-// Cyrillic letters, digits, the Roman I, V and X, the blank, ' , - . : ? !
+// Cyrillic letters, digits, the Roman I, V and X, the blank, ' , - . : ?
 // and the one ellipsis, and nothing else; the letter ё once, in question 3.
 // Quotations stand in the eight listed questions, every Roman-numeral entry
 // holds a numeral.
 TEST(Test9Bank, CharactersAndWhereTheyStand) {
-    const std::string_view allowed = "IVX0123456789 ',-.:?!";
+    const std::string_view allowed = "IVX0123456789 ',-.:?";
     const std::set<int> quoting = {3, 23, 26, 33, 38, 65, 66, 71};
     const std::set<int> numbered = {25, 26, 27, 29, 30, 33, 41};
     const auto& bank = test9().bank;

@@ -69,7 +69,7 @@ const BankFacts& test9Facts() {
         f.placedCharacters = {{"IVX", {25, 26, 27, 29, 30, 33, 41}}, {"…", {3}}, {"ё", {3}}};
         f.longestQuestion = {{40, Role::Question}, 253};
         f.longestAnswer = {{67, Role::Wrong1}, 46};
-        f.sharedAnswers = {{11, 12}, {16, 18}};
+        f.sharedAnswers = {{3, 58}, {11, 12}, {16, 18}};
         f.chains = {{4, 5}, {11, 12}, {16, 18}, {35, 36, 37, 39}, {65, 66}};
         return f;
     }();
@@ -78,20 +78,11 @@ const BankFacts& test9Facts() {
 
 const kvod::TestDefinition& test9() { return kvod::test9::definition(); }
 
-// Entries 3 and 58 offer the same rivers with three and two leading blanks:
-// the shared-answers check, which knows only answers shared text for text,
-// reports that pair, and RiversOfEntries3And58 pins it instead.
-bool isTheRiversPair(const Fault& fault) {
-    return fault.check == "shared answers" && fault.entry == 58 &&
-           fault.message.find("entry 3,") != std::string::npos;
-}
-
 class Test9Bank : public ::testing::TestWithParam<Check> {};
 
 // The bank as the program carries it, in the definition the program starts with.
 TEST_P(Test9Bank, HoldsItsFacts) {
-    auto faults = GetParam().run(test9().bank, test9Facts());
-    std::erase_if(faults, isTheRiversPair);
+    const auto faults = GetParam().run(test9().bank, test9Facts());
     EXPECT_TRUE(faults.empty()) << describe(faults);
 }
 

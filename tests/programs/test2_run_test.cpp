@@ -1,12 +1,16 @@
 // Whole runs of test 2 on the scripted platform, with the definition the
 // program kvod_2 is built from: its bank, its blocks, its screens and texts.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
-#include <csignal>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Bank.h"
@@ -156,16 +160,37 @@ TEST(Test2Run, FromStartThroughFifteenTasksToAboutAndExit) {
     }
 }
 
-// A wait of the countdown that never ends would hang the suite; this ends the
-// process with a message instead.
-void failIfTheRunOutlastsTenSeconds() {
-    std::signal(SIGALRM, [](int) {
-        static const char message[] = "\nFAIL: the run did not end within 10 s of real time\n";
-        (void)!write(STDERR_FILENO, message, sizeof message - 1);
-        std::_Exit(1);
-    });
-    alarm(10);
-}
+// A wait of the countdown that never ends would hang the suite; while one of
+// these lives, a run that outlasts ten seconds of real time ends the process
+// with a message instead.
+class Watchdog {
+  public:
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; })) {
+                  std::fputs("\nFAIL: the run did not end within 10 s of real time\n", stderr);
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;  // last: it starts once the rest is ready
+};
 
 TEST(Test2Run, LeftAloneTheTimeRunsOutAt495AndTheResultFollowsAt496) {
     // The pupil signs in at once, or after 1.4 s: then the ends of the waits
@@ -199,9 +224,10 @@ TEST(Test2Run, LeftAloneTheTimeRunsOutAt495AndTheResultFollowsAt496) {
             EXPECT_TRUE(p.screen(S::Form2).exists) << "test 2 hides the question screen";
         });
         p.at(signedIn + 600).click(S::Form3, "Command2");
-        failIfTheRunOutlastsTenSeconds();
-        h.play();
-        alarm(0);
+        {
+            Watchdog watchdog;
+            h.play();
+        }
         EXPECT_TRUE(p.boxes().empty());
         const auto shown = recordsOf(p, Change::Show, S::Form3);
         ASSERT_EQ(shown.size(), 1u);

@@ -510,6 +510,8 @@ LRESULT CALLBACK Screen::labelProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) 
     if (item != nullptr && item->hwnd == hwnd) {
         if (message == WM_PAINT) return item->screen->paintLabel(*item);
         if (message == WM_ERASEBKGND) return 1;
+        if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(item->font);
+        if (message == WM_SETFONT) return 0;  // the font is the layout's, kept in the item
     }
     return DefWindowProcW(hwnd, message, w, l);
 }

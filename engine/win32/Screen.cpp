@@ -168,10 +168,12 @@ void Screen::build(Item& item) {
         width = item.picture.width;
         height = item.picture.height;
     }
+    const int left = twipsToPixels(c.left, dpi_);
+    const int top = twipsToPixels(c.top, dpi_);
+    item.place = RECT{left, top, left + width, top + height};
     item.hwnd = CreateWindowExW(
-        exStyle, cls, L"", style, twipsToPixels(c.left, dpi_), twipsToPixels(c.top, dpi_), width,
-        height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)),
-        instance(), &item);
+        exStyle, cls, L"", style, left, top, width, height, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)), instance(), &item);
     if (item.hwnd == nullptr) throw std::runtime_error("cannot create " + c.name);
     if (cls != kLabelClass && cls != kPictureClass) {
         SetWindowLongPtrW(item.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&item));
@@ -194,6 +196,8 @@ void Screen::applyText(Item& item, bool captionChanged) {
             // has the size the layout gives it.
             if (c.autoSize && captionChanged) {
                 const SIZE size = measureCaption(item.font, widen(c.text));
+                item.place.right = item.place.left + size.cx;
+                item.place.bottom = item.place.top + size.cy;
                 SetWindowPos(item.hwnd, nullptr, 0, 0, size.cx, size.cy,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             }
@@ -403,15 +407,43 @@ void Screen::setBackColour(std::string_view control, const Colour& colour) {
 void Screen::setVisible(std::string_view control, bool visible) {
     Item& i = item(control);
     i.model.visible = visible;
-    if (i.hwnd != nullptr) ShowWindow(i.hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    if (i.hwnd == nullptr) return;
+    if (visible) {
+        ShowWindow(i.hwnd, SW_SHOWNA);
+        return;
+    }
+    // Hidden without the immediate redraw, which costs milliseconds on some
+    // systems and would delay the countdown's next wait; what lay beneath is
+    // painted with the next paint instead.
+    const RECT& place = i.place;
+    SetWindowPos(
+        i.hwnd, nullptr, 0, 0, 0, 0,
+        SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    InvalidateRect(window_, &place, TRUE);
+    // What lies beneath comes later in stored order; below the first opaque
+    // control that covers the whole place nothing shows.
+    std::size_t k = byName_.at(i.model.name) + 1;
+    for (; k < items_.size(); ++k) {
+        const Item& other = *items_[k];
+        if (other.hwnd == nullptr || !other.model.visible) continue;
+        RECT common{};
+        if (!IntersectRect(&common, &place, &other.place)) continue;
+        RECT local = common;
+        OffsetRect(&local, -other.place.left, -other.place.top);
+        InvalidateRect(other.hwnd, &local, TRUE);
+        const bool opaque = !(other.model.kind == ControlKind::Label && other.model.transparent) &&
+                            other.model.kind != ControlKind::Image;
+        if (opaque && EqualRect(&common, &place)) break;
+    }
 }
 
 void Screen::setTop(std::string_view control, int twips) {
     Item& i = item(control);
     i.model.top = twips;
     if (i.hwnd != nullptr) {
-        SetWindowPos(i.hwnd, nullptr, twipsToPixels(i.model.left, dpi_), twipsToPixels(twips, dpi_),
-                     0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        OffsetRect(&i.place, 0, twipsToPixels(twips, dpi_) - i.place.top);
+        SetWindowPos(i.hwnd, nullptr, i.place.left, i.place.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

@@ -81,6 +81,7 @@ class Screen {
         Screen* screen = nullptr;
         Control model;  // the layout's values, kept up to date
         HWND hwnd = nullptr;
+        RECT place{};  // in the window's client pixels, kept with every move
         UINT_PTR timerId = 0;
         HFONT font = nullptr;
         HBRUSH backBrush = nullptr;

@@ -122,8 +122,9 @@ std::string windowText(HWND hwnd) {
 COLORREF pixelAt(HWND hwnd, int x, int y) {
     const HWND root = GetAncestor(hwnd, GA_ROOT);
     SetWindowPos(root, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RedrawWindow(root, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    // Only what is pending is painted: a change that forgot to ask for its
+    // repaint shows as the stale pixels it left.
+    RedrawWindow(root, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     MSG m;
     for (int i = 0; i < 20; ++i) {
         while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);

@@ -56,8 +56,8 @@ HWND childAt(HWND window, int x, int y);
 
 std::string windowText(HWND hwnd);
 
-// Colour of a client pixel as the screen shows it, after the window has
-// painted; the window is brought to the top first.
+// Colour of a client pixel as the screen shows it once pending paints are
+// done; the window is brought to the top first.
 COLORREF pixelAt(HWND hwnd, int x, int y);
 bool similar(COLORREF a, COLORREF b, int tolerance = 40);
 

@@ -76,14 +76,29 @@ TEST(Screen, ControlsLieAtTheirTwipsPlaceAndTheFirstStoredLiesOnTop) {
     EXPECT_EQ(childAt(w, s.px(2150), s.px(1600)), frame) << "the frame shows left of the button";
     EXPECT_EQ(childAt(w, s.px(2200), s.px(1880)), frame) << "and below it";
 
+    // Each hidden in turn uncovers the next, as found and as drawn.
     const int x = s.px(400);
     const int y = s.px(400);
-    const std::vector<std::pair<const char*, const char*>> steps = {
-        {"", "Label32"}, {"Label32", "Label31"}, {"Label31", "Label30"}, {"Label30", ""}};
-    for (const auto& [hidden, onTop] : steps) {
-        if (*hidden != '\0') s.platform.setVisible(ScreenId::Form1, hidden, false);
-        const HWND expected = *onTop != '\0' ? s.platform.control(ScreenId::Form1, onTop) : nullptr;
-        EXPECT_EQ(childAt(w, x, y), expected) << "after hiding " << hidden;
+    struct Step {
+        const char* hidden;
+        const char* onTop;
+        COLORREF shows;
+    };
+    const std::vector<Step> steps = {{"", "Label32", RGB(255, 0, 0)},
+                                     {"Label32", "Label31", RGB(0, 255, 0)},
+                                     {"Label31", "Label30", RGB(0, 0, 255)},
+                                     {"Label30", "", GetSysColor(COLOR_BTNFACE)}};
+    s.platform.setBackColour(ScreenId::Form1, "Label32", Colour::rgb(255, 0, 0));
+    s.platform.setBackColour(ScreenId::Form1, "Label31", Colour::rgb(0, 255, 0));
+    s.platform.setBackColour(ScreenId::Form1, "Label30", Colour::rgb(0, 0, 255));
+    for (const Step& step : steps) {
+        if (*step.hidden != '\0') s.platform.setVisible(ScreenId::Form1, step.hidden, false);
+        const HWND expected =
+            *step.onTop != '\0' ? s.platform.control(ScreenId::Form1, step.onTop) : nullptr;
+        EXPECT_EQ(childAt(w, x, y), expected) << "after hiding " << step.hidden;
+        // Right of the caption and below it: the label's own colour.
+        EXPECT_EQ(pixelAt(w, s.px(300) + 58, s.px(300) + 17), step.shows)
+            << "after hiding " << step.hidden;
     }
 }
 

@@ -67,7 +67,7 @@ DWORD WINAPI watchLabels(void*) {
     while (watching) {
         const double now = platform->now();
         for (Label& l : labels) {
-            if (l.hiddenAt < 0 && !IsWindowVisible(l.hwnd)) l.hiddenAt = now;
+            if (l.hiddenAt == -1 && !IsWindowVisible(l.hwnd)) l.hiddenAt = now;
         }
         Sleep(1);
     }

@@ -3,12 +3,16 @@
 // year, and the way it leaves each screen, which the expectations take from
 // the test's facts rather than from the definition.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
-#include <csignal>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Catalogue.h"
@@ -200,16 +204,37 @@ TEST_P(ProgramRun, FromStartThroughFifteenTasksToAboutAndExit) {
     }
 }
 
-// A wait of the countdown that never ends would hang the suite; this ends the
-// process with a message instead.
-void failIfTheRunOutlastsTenSeconds() {
-    std::signal(SIGALRM, [](int) {
-        static const char message[] = "\nFAIL: the run did not end within 10 s of real time\n";
-        (void)!write(STDERR_FILENO, message, sizeof message - 1);
-        std::_Exit(1);
-    });
-    alarm(10);
-}
+// A wait of the countdown that never ends would hang the suite; while one of
+// these lives, a run that outlasts ten seconds of real time ends the process
+// with a message instead.
+class Watchdog {
+  public:
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(10), [this] { return finished_; })) {
+                  std::fputs("\nFAIL: the run did not end within 10 s of real time\n", stderr);
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;  // last: it starts once the rest is ready
+};
 
 TEST_P(ProgramRun, LeftAloneTheTimeRunsOutAt495AndTheResultFollowsAt496) {
     const facts::TestFacts& t = expected();
@@ -243,9 +268,10 @@ TEST_P(ProgramRun, LeftAloneTheTimeRunsOutAt495AndTheResultFollowsAt496) {
             EXPECT_EQ(p.control(S::Form3, "Label10").text, "0");
         });
         p.at(signedIn + 600).click(S::Form3, "Command2");
-        failIfTheRunOutlastsTenSeconds();
-        h.play();
-        alarm(0);
+        {
+            Watchdog watchdog;
+            h.play();
+        }
         EXPECT_TRUE(p.boxes().empty()) << "the engine's close of the question screen shows no box";
         const auto shown = recordsOf(p, Change::Show, S::Form3);
         ASSERT_EQ(shown.size(), 1u);

@@ -368,4 +368,14 @@ ScreenLayout resultLayout(const LayoutPictures& pictures) {
     return s;
 }
 
+void putStartImage(ScreenLayout& start, const Picture* picture, int left, int top, int width,
+                   int height, std::string toolTip) {
+    std::erase_if(start.controls, [](const Control& c) { return c.name == "Picture1"; });
+    std::erase(start.focusOrder, std::string("Picture1"));
+    const Control image = Make(ControlKind::Image, "Image1", left, top, width, height)
+                              .picture(picture)
+                              .tip(std::move(toolTip));
+    start.controls.insert(start.controls.begin() + 2, image);
+}
+
 }  // namespace kvod::reference

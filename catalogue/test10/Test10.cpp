@@ -43,19 +43,7 @@ void applyStart(ScreenLayout& s) {
     s.clientWidth = 8100;
     s.clientHeight = 4935;
 
-    // An image in place of the picture box, third in stored order.
-    Control image;
-    image.name = "Image1";
-    image.kind = ControlKind::Image;
-    image.left = 4800;
-    image.top = 960;
-    image.width = 2685;
-    image.height = 3150;
-    image.picture = &kStart;
-    image.toolTip = "Термы Каракаллы. Рисунок";
-    std::erase_if(s.controls, [](const Control& c) { return c.name == "Picture1"; });
-    s.controls.insert(s.controls.begin() + 2, image);
-    std::erase(s.focusOrder, std::string("Picture1"));
+    reference::putStartImage(s, &kStart, 4800, 960, 2685, 3150, "Термы Каракаллы. Рисунок");
 
     Control& start = s.control("Command2");
     start.left = 2400;

@@ -39,26 +39,6 @@ constexpr BlockTable kBlocks = {{
 
 // The start screen has an image stored third instead of the picture box
 // stored first.
-void placeStartImage(ScreenLayout& start) {
-    auto& controls = start.controls;
-    controls.erase(std::remove_if(controls.begin(), controls.end(),
-                                  [](const Control& c) { return c.name == "Picture1"; }),
-                   controls.end());
-    Control image;
-    image.name = "Image1";
-    image.kind = ControlKind::Image;
-    image.left = 5280;
-    image.top = 1800;
-    image.width = 1425;
-    image.height = 2190;
-    image.picture = &kStart;
-    image.toolTip = "Навуходоносор II с женой Амитис";
-    const auto timer = std::find_if(controls.begin(), controls.end(),
-                                    [](const Control& c) { return c.name == "Timer1"; });
-    controls.insert(std::next(timer), image);
-    std::erase(start.focusOrder, std::string("Picture1"));
-}
-
 TestDefinition build() {
     const reference::LayoutPictures pictures{&kStart, &kButton, &kQuestionBackground, &kResult};
     TestDefinition d;
@@ -69,7 +49,8 @@ TestDefinition build() {
     d.start.caption = "          История Древнего мира";
     d.start.clientWidth = 8100;
     d.start.clientHeight = 4935;
-    placeStartImage(d.start);
+    reference::putStartImage(d.start, &kStart, 5280, 1800, 1425, 2190,
+                             "Навуходоносор II с женой Амитис");
     d.start.control("Command2").left = 2280;
     d.start.control("Command2").top = 4320;
     d.start.control("Label4").left = 2265;

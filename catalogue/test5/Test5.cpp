@@ -43,18 +43,7 @@ ScreenLayout startScreen(const reference::LayoutPictures& pictures) {
     s.caption = std::string(10, ' ') + "История Древнего мира";
     s.clientWidth = 8100;
     s.clientHeight = 4935;
-    std::erase_if(s.controls, [](const Control& c) { return c.name == "Picture1"; });
-    Control image;
-    image.name = "Image1";
-    image.kind = ControlKind::Image;
-    image.left = 4560;
-    image.top = 1800;
-    image.width = 2985;
-    image.height = 1980;
-    image.picture = &kStart;
-    image.toolTip = "Финикийское судно";
-    s.controls.insert(s.controls.begin() + 2, image);  // after Command2 and Timer1
-    s.focusOrder = {"Command2"};
+    reference::putStartImage(s, &kStart, 4560, 1800, 2985, 1980, "Финикийское судно");
 
     Control& start = s.control("Command2");
     start.left = 2520;

@@ -36,32 +36,14 @@ constexpr BlockTable kBlocks = {{
     {85, 94},  // the Olmecs
 }};
 
-Control image(std::string name, int left, int top, int width, int height, const Picture* picture,
-              std::string tip) {
-    Control c;
-    c.kind = ControlKind::Image;
-    c.name = std::move(name);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.picture = picture;
-    c.toolTip = std::move(tip);
-    return c;
-}
-
 ScreenLayout startScreen(const reference::LayoutPictures& pictures) {
     ScreenLayout s = reference::startLayout(pictures);
     s.caption = std::string(10, ' ') + "История Древнего мира";
     s.clientWidth = 8100;
     s.clientHeight = 4935;
 
-    // An image stored after the button and its timer takes the picture box's place.
-    std::erase_if(s.controls, [](const Control& c) { return c.name == "Picture1"; });
-    s.controls.insert(s.controls.begin() + 2,
-                      image("Image1", 5280, 1800, 1560, 1980, pictures.start,
-                            "Терракотовая фигура воина из погребального комплекса Цинь Шихуанди"));
-    s.focusOrder = {"Command2"};
+    reference::putStartImage(s, pictures.start, 5280, 1800, 1560, 1980,
+                             "Терракотовая фигура воина из погребального комплекса Цинь Шихуанди");
 
     Control& button = s.control("Command2");
     button.left = 2520;

@@ -41,19 +41,7 @@ void applyStart(ScreenLayout& s) {
     s.clientWidth = 8100;
     s.clientHeight = 4935;
 
-    // An image in place of the picture box, third in stored order.
-    Control image;
-    image.name = "Image1";
-    image.kind = ControlKind::Image;
-    image.left = 5040;
-    image.top = 1800;
-    image.width = 1815;
-    image.height = 1980;
-    image.picture = &kStart;
-    image.toolTip = "Афина, Тесей и Минотавр";
-    std::erase_if(s.controls, [](const Control& c) { return c.name == "Picture1"; });
-    s.controls.insert(s.controls.begin() + 2, image);
-    std::erase(s.focusOrder, std::string("Picture1"));
+    reference::putStartImage(s, &kStart, 5040, 1800, 1815, 1980, "Афина, Тесей и Минотавр");
 
     // The start button at the right, below the picture.
     Control& start = s.control("Command2");

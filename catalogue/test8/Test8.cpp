@@ -41,19 +41,8 @@ void applyStart(ScreenLayout& s) {
     s.clientWidth = 8100;
     s.clientHeight = 4935;
 
-    // An image in place of the picture box, third in stored order.
-    Control image;
-    image.name = "Image1";
-    image.kind = ControlKind::Image;
-    image.left = 4560;
-    image.top = 1080;
-    image.width = 2670;
-    image.height = 3030;
-    image.picture = &kStart;
-    image.toolTip = "Колосс Родосский. Современная реконструкция";
-    std::erase_if(s.controls, [](const Control& c) { return c.name == "Picture1"; });
-    s.controls.insert(s.controls.begin() + 2, image);
-    std::erase(s.focusOrder, std::string("Picture1"));
+    reference::putStartImage(s, &kStart, 4560, 1080, 2670, 3030,
+                             "Колосс Родосский. Современная реконструкция");
 
     Control& start = s.control("Command2");
     start.left = 2520;

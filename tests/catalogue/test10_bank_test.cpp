@@ -9,12 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test10.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -74,26 +70,7 @@ const BankFacts& test10Facts() {
 
 const kvod::TestDefinition& test10() { return kvod::test10::definition(); }
 
-class Test10Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test10Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(test10().bank, test10Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test10Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test10Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = test10().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test10Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test10Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test10, kvod::test10::definition(), test10Facts())
 
 constexpr Role kAnswerRoles[] = {Role::Correct, Role::Wrong1, Role::Wrong2};
 

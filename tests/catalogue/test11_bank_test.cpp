@@ -9,12 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test11.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -81,26 +77,7 @@ const BankFacts& test11Facts() {
 
 const kvod::TestDefinition& test11() { return kvod::test11::definition(); }
 
-class Test11Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test11Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(test11().bank, test11Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test11Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test11Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = test11().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test11Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test11Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test11, kvod::test11::definition(), test11Facts())
 
 std::string_view unblanked(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

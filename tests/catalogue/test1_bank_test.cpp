@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test1.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -96,26 +92,7 @@ std::string normalised(const std::string& s) {
     return out;
 }
 
-class Test1Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test1Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(definition().bank, test1Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test1Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test1Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = definition().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test1Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test1Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test1, kvod::test1::definition(), test1Facts())
 
 TEST(Test1Texts, EllipsisEndsTheTwoQuestionsAsPlaced) {
     const std::string ellipsis = "…";

@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test2.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -102,26 +98,7 @@ const BankFacts& test2Facts() {
     return facts;
 }
 
-class Test2Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test2Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(kvod::test2::definition().bank, test2Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-TEST(Test2Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = kvod::test2::definition().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test2Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test2Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test2Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
+KVOD_BANK_SUITE(Test2, kvod::test2::definition(), test2Facts())
 
 // A bank of 16 entries, one per block but the last, which holds two; each
 // entry shows one of the facts the check knows about.

@@ -8,12 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test3.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -104,26 +100,7 @@ std::string normalised(std::string_view t) {
     return out;
 }
 
-class Test3Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test3Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(kvod::test3::definition().bank, test3Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test3Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test3Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = kvod::test3::definition().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test3Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test3Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test3, kvod::test3::definition(), test3Facts())
 
 TEST(Test3Bank, QuotesExactlyInTheStatedTexts) {
     const std::vector<std::pair<int, Role>> stated = {

@@ -12,12 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test4.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -98,26 +94,7 @@ const BankFacts& test4Facts() {
     return facts;
 }
 
-class Test4Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test4Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(bank(), test4Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test4Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test4Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = kvod::test4::definition().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test4Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test4Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test4, kvod::test4::definition(), test4Facts())
 
 // The same three options, with another of them correct in each entry.
 TEST(Test4Bank, PermutedOptionSetsHaveTheStatedCorrectAnswers) {

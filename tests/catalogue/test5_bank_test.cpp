@@ -8,12 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test5.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -88,26 +84,7 @@ const BankFacts& test5Facts() {
 
 kvod::bankcheck::Bank bank() { return kvod::test5::definition().bank; }
 
-class Test5Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test5Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(bank(), test5Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test5Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test5Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = kvod::test5::definition().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test5Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test5Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test5, kvod::test5::definition(), test5Facts())
 
 // Decodes the UTF-8 of the bank's own texts, which the bank check has
 // already found valid.

@@ -9,12 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test6.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -107,26 +103,7 @@ std::u32string decode(std::string_view utf8) {
     return out;
 }
 
-class Test6Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test6Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(kvod::test6::definition().bank, test6Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test6Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test6Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = kvod::test6::definition().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test6Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test6Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test6, kvod::test6::definition(), test6Facts())
 
 // Ten questions ask, the rest break off for the answer, eleven of them after
 // " -"; only the answers of the two asking questions that want sentences end

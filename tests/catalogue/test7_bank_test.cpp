@@ -9,12 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test7.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -90,26 +86,7 @@ const BankFacts& test7Facts() {
 
 const kvod::TestDefinition& test7() { return kvod::test7::definition(); }
 
-class Test7Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test7Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(test7().bank, test7Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test7Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test7Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = test7().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test7Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test7Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test7, kvod::test7::definition(), test7Facts())
 
 const BankEntry& entry(int i) { return test7().bank[static_cast<std::size_t>(i)]; }
 

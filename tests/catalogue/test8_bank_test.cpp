@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test8.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -75,26 +71,7 @@ const BankFacts& test8Facts() {
 
 const kvod::TestDefinition& test8() { return kvod::test8::definition(); }
 
-class Test8Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test8Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(test8().bank, test8Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test8Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test8Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = test8().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test8Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test8Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test8, kvod::test8::definition(), test8Facts())
 
 bool hasLatin(const char* text) {
     return std::any_of(text, text + std::char_traits<char>::length(text),

@@ -9,12 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BankCheck.h"
+#include "BankSuite.h"
 #include "Test9.h"
-
-namespace kvod::bankcheck {
-void PrintTo(const Check& check, std::ostream* os) { *os << check.name; }
-}  // namespace kvod::bankcheck
 
 namespace {
 
@@ -78,26 +74,7 @@ const BankFacts& test9Facts() {
 
 const kvod::TestDefinition& test9() { return kvod::test9::definition(); }
 
-class Test9Bank : public ::testing::TestWithParam<Check> {};
-
-// The bank as the program carries it, in the definition the program starts with.
-TEST_P(Test9Bank, HoldsItsFacts) {
-    const auto faults = GetParam().run(test9().bank, test9Facts());
-    EXPECT_TRUE(faults.empty()) << describe(faults);
-}
-
-INSTANTIATE_TEST_SUITE_P(Facts, Test9Bank, ::testing::ValuesIn(kChecks),
-                         [](const ::testing::TestParamInfo<Check>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST(Test9Definition, CarriesTheStatedBlockTable) {
-    const auto& blocks = test9().blocks;
-    for (std::size_t k = 0; k < blocks.size(); ++k) {
-        EXPECT_EQ(blocks[k].first, test9Facts().blocks[k].first) << "block " << k + 1;
-        EXPECT_EQ(blocks[k].last, test9Facts().blocks[k].last) << "block " << k + 1;
-    }
-}
+KVOD_BANK_SUITE(Test9, kvod::test9::definition(), test9Facts())
 
 constexpr Role kAnswerRoles[] = {Role::Correct, Role::Wrong1, Role::Wrong2};
 constexpr Role kAllRoles[] = {Role::Question, Role::Correct, Role::Wrong1, Role::Wrong2};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Starting {
         std::string category;
         QString text;
     };
+    std::mutex lock;  // Qt may report from its own threads too
     std::vector<Held> held;
 };
 Starting* starting = nullptr;
@@ -45,6 +47,7 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
+    const std::lock_guard<std::mutex> guard(starting->lock);
     starting->held.push_back({type, context.category ? context.category : "", text});
 }
 

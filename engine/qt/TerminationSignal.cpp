@@ -29,12 +29,19 @@ extern "C" void onTerminate(int) {
 
 bool installOnce() {
     static const bool installed = [] {
-        if (::pipe2(requests.data(), O_CLOEXEC | O_NONBLOCK) != 0) return false;
+        if (::pipe(requests.data()) != 0) return false;
+        for (int fd : requests) {
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        }
         struct sigaction action {};
         action.sa_handler = onTerminate;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+        for (int signal : {SIGTERM, SIGINT}) ::sigaction(signal, &action, nullptr);
+#ifdef SIGHUP
+        ::sigaction(SIGHUP, &action, nullptr);
+#endif
         return true;
     }();
     return installed;

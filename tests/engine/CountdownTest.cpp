@@ -194,6 +194,7 @@ TEST(Flashing, ColoursAtTheGeneratorsExtremes) {
     };
     const Row rows[] = {{0.0f, Colour::rgb(0, 0, 0)},
                         {0.5f, Colour::rgb(128, 128, 128)},  // 7.5 goes to 8
+                        {0.75f, Colour::rgb(0, 255, 255)},   // 11.25 gives 11
                         {kLargestBelowOne, Colour::rgb(255, 255, 255)}};
     Harness h(fixture::definition());
     auto& p = h.platform;

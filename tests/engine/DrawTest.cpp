@@ -186,13 +186,14 @@ TEST(Draw, PlacementIsIndependentOfTheEntryAndOfThePreviousPlacement) {
     constexpr double kLimit8 = 37.3, kLimit4 = 25.4;
     std::mt19937 launches(20131);
     std::uniform_real_distribution<double> launchGap(0.0, 3600.0);
+    const TestDefinition definition = fixture::definitionWithBlocks(sizes);
     for (const Clock& clock : clocks) {
         SCOPED_TRACE(clock.name);
         std::vector<std::vector<int>> entry1(5, std::vector<int>(3)),
             entry2(3, std::vector<int>(3)), slots(3, std::vector<int>(3));
         double launch = clock.origin;
         for (int run = 0; run < kRuns; ++run) {
-            Harness h(fixture::definitionWithBlocks(sizes));
+            Harness h(definition);
             auto& p = h.platform;
             launch += launchGap(launches);
             if (clock.reading) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include "Fixture.h"
@@ -38,6 +39,33 @@ TEST(ReferenceScreens, HidingTheQuestionScreensLabelsInStoredOrderCountsDown) {
     expected.insert(expected.begin(), "08-00");  // the hidden praise label comes first
     expected.push_back("(no label)");
     EXPECT_EQ(times, expected);
+}
+
+// A pupil at the keyboard presses each screen's buttons with Enter.
+TEST(ReferenceScreens, EnterPressesEveryButtonOfEveryScreen) {
+    Started s;
+    const std::pair<ScreenId, ScreenLayout> screens[] = {
+        {ScreenId::Form1, reference::startLayout(kNoPictures)},
+        {ScreenId::Form4, reference::signInLayout()},
+        {ScreenId::Form2, reference::questionLayout(kNoPictures)},
+        {ScreenId::Form3, reference::resultLayout(kNoPictures)},
+    };
+    std::vector<std::string> pressed, expected;
+    for (const auto& [id, layout] : screens) {
+        s.platform.createScreen(id, layout);
+        s.platform.showScreen(id);
+        for (const Control& c : layout.controls) {
+            if (c.kind != ControlKind::PushButton) continue;
+            expected.push_back("click " + std::string(screenName(id)) + " " + c.name);
+            QWidget* button = s.platform.widget(id, c.name);
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        }
+    }
+    for (const std::string& line : s.events.log) {
+        if (line.rfind("click ", 0) == 0) pressed.push_back(line);
+    }
+    EXPECT_EQ(pressed, expected);
 }
 
 TEST(ReferenceScreens, TheFrameLabelsLieBehindTheirButtons) {

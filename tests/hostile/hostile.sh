@@ -48,6 +48,13 @@ start_display() {
     [ -s "$work/display" ] || fail "Xvfb gave no display number"
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
+    # The number is written once the server listens; on a loaded machine the
+    # first connections can still be refused for a moment.
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "the display $DISPLAY does not answer"
 }
 
 launch() {

@@ -197,6 +197,14 @@ expect_left() {
 
 title_of() { xdotool getwindowname "$1"; }
 
+# Every window shows the programs' icon: its 32 x 32 and 16 x 16 pictures.
+expect_icon() {
+    local id=$1 what=$2 icons
+    icons=$(xprop -id "$id" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ' || true)
+    [ "$icons" = "Icon (16 x 16) Icon (32 x 32) " ] ||
+        fail "the $what window shows the icons \"$icons\", not the programs' 32 x 32 and 16 x 16 ones"
+}
+
 expect_title() {
     local id=$1 want=$2 got
     got=$(title_of "$id")
@@ -259,11 +267,13 @@ sign_in() {
     local start signin field top text
     start=$(await_window "$start_title" 20)
     expect_title "$start" "$start_caption"
+    expect_icon "$start" start
     sleep 0.3
     shot start
     click_control "$start" $start_button  # "Начать тестирование"
 
     signin=$(await_window '^Авторизация$')
+    expect_icon "$signin" sign-in
     await_gone "$start_title"
     expect_left "$start_title" "$leave_start" start
     sleep 0.3
@@ -296,7 +306,10 @@ answer() {
         "Увы!") praised=0 ;;
         *) shot no-choice; fail "task $task: the click on an option was not taken" ;;
     esac
-    ((task == 1)) && shot answer-box
+    if ((task == 1)); then
+        shot answer-box
+        expect_icon "$box" "message box"
+    fi
     press_enter_on "$box"
     await_gone "^($name|Увы!)\$"
 }
@@ -305,6 +318,7 @@ answer() {
 
 launch
 sign_in
+expect_icon "$question" question
 sleep 0.3
 shot question
 right=0
@@ -320,6 +334,7 @@ echo "$name: answered 15 tasks: $right right, $wrong wrong"
 
 result=$(await_window "$result_title")
 expect_title "$result" "$result_caption"
+expect_icon "$result" result
 await_gone "^$pupil"
 expect_left "$start_title" "$leave_start" start
 expect_left '^Авторизация$' "$leave_sign_in" sign-in

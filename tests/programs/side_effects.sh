@@ -29,6 +29,10 @@ if nm -D --undefined-only "$program" | grep -Eq '\b(secure_)?getenv\b'; then
     exit 1
 fi
 
+# LeakSanitizer cannot look at a traced process; the untraced pupil's run
+# looks for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 calls=execve,open,openat,openat2,creat,mkdir,mkdirat,rmdir,unlink,unlinkat,rename,renameat,renameat2
 calls+=,link,linkat,symlink,symlinkat,truncate,ftruncate,chmod,fchmod,fchmodat,socket,connect,bind,listen
 bash "$pupil_run" "$program" "$@" --two-copies \

@@ -6,28 +6,34 @@
 namespace kvod {
 
 namespace {
-constexpr std::uint32_t kMask = 0xFFFFFFu;
-// Multiplier = 1 (mod 4) and an odd increment give the full period of 2^24.
-constexpr std::uint32_t kMultiplier = 0x2F4A85u;
-constexpr std::uint32_t kIncrement = 0x09E3B1u;
+
+constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15ull;
+
+// Every input bit changes each output bit with a chance of about one half, so
+// states that differ in a few low bits give unrelated outputs.
+std::uint64_t mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 }  // namespace
 
 Generator::Generator(std::function<double()> clockSeconds) : clock_(std::move(clockSeconds)) {}
 
+float Generator::toUnit(std::uint64_t mixed) {
+    return static_cast<float>(mixed >> 40) * (1.0f / 16777216.0f);
+}
+
 float Generator::next() {
-    state_ = (state_ * kMultiplier + kIncrement) & kMask;
-    return static_cast<float>(state_) / 16777216.0f;
+    state_ += kStep;
+    return toUnit(mix(state_));
 }
 
 void Generator::reseedFromClock() { reseed(clock_ ? clock_() : 0.0); }
 
 void Generator::reseed(double seconds) {
-    // Fold all bits of the clock reading, fractions included, into the state,
-    // so that two reseeds a millisecond apart start different sequences.
-    const auto bits = std::bit_cast<std::uint64_t>(seconds);
-    std::uint64_t mixed = bits ^ (bits >> 29) ^ (bits >> 47);
-    mixed *= 0x9E3779B97F4A7C15ull;
-    state_ = static_cast<std::uint32_t>(mixed >> 40) & kMask;
+    state_ = mix(state_ ^ mix(std::bit_cast<std::uint64_t>(seconds)));
 }
 
 }  // namespace kvod

@@ -48,7 +48,8 @@ class QtPlatform final : public Platform {
     void quit() override;
 
     // Hands a close request from outside the program (the session ending,
-    // SIGTERM) to every existing screen, the visible ones first.
+    // SIGTERM, SIGINT or SIGHUP) to every existing screen, the visible ones
+    // first.
     void requestCloseAll(CloseReason reason);
 
     // The widgets behind a screen, for looking at them; null when the screen

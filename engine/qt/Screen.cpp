@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "Appearance.h"
@@ -165,7 +167,7 @@ void Screen::build(Item& item, PictureCache& pictures) {
     w->setObjectName(QString::fromStdString(c.name));
     w->setGeometry(pixelRect(c));
     w->setFont(toQFont(c.font));
-    w->setToolTip(literalToolTip(c.toolTip));
+    applyToolTip(item);
     applyColours(item);
     applyText(item, false);
     if (c.picture != nullptr &&
@@ -267,10 +269,18 @@ void Screen::centre() {
     // names no owner.
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
+    // A scale of zero or one that is not a number leaves the geometry empty
+    // or at the ends of the integer range; such a screen has no centre.
     const QRect area = screen->availableGeometry();
     const QSize size = window_->frameGeometry().size();
-    window_->move(area.x() + (area.width() - size.width()) / 2,
-                  area.y() + (area.height() - size.height()) / 2);
+    if (!area.isValid() || !size.isValid()) return;
+    // From the corners in 64 bits: QRect's own width can overflow here.
+    const auto centred = [](qint64 first, qint64 last, qint64 length) {
+        const qint64 start = first + (last - first + 1 - length) / 2;
+        return static_cast<int>(std::clamp<qint64>(start, INT_MIN, INT_MAX));
+    };
+    window_->move(centred(area.left(), area.right(), size.width()),
+                  centred(area.top(), area.bottom(), size.height()));
 }
 
 void Screen::placeFocusForFirstShow() {
@@ -364,7 +374,14 @@ int Screen::top(std::string_view control) const { return item(control).model.top
 void Screen::setToolTip(std::string_view control, std::string_view tip) {
     Item& i = item(control);
     i.model.toolTip = std::string(tip);
-    if (i.widget != nullptr) i.widget->setToolTip(literalToolTip(i.model.toolTip));
+    if (i.widget != nullptr) applyToolTip(i);
+}
+
+void Screen::applyToolTip(Item& item) {
+    item.widget->setToolTip(literalToolTip(item.model.toolTip));
+    // The markup that keeps the tooltip literal would reach assistive
+    // technology as it stands; it reads the plain text instead.
+    item.widget->setAccessibleDescription(displayText(item.model.toolTip));
 }
 
 void Screen::setSelected(std::string_view control, bool selected) {

@@ -78,6 +78,7 @@ class Screen {
     void build(Item& item, PictureCache& pictures);
     void applyText(Item& item, bool captionChanged);
     void applyColours(Item& item);
+    void applyToolTip(Item& item);
     void placeFocusForFirstShow();
     void centre();
 

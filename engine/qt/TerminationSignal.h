@@ -1,9 +1,11 @@
-// Turns SIGTERM into a call on the user-interface thread: the signal handler
-// only writes a byte into a pipe, and a socket notifier reads it in the event
-// loop. While an instance lives, SIGTERM no longer ends the process.
+// Turns SIGTERM, SIGINT and SIGHUP into a call on the user-interface thread:
+// the signal handler only writes a byte into a pipe, and a socket notifier
+// reads it in the event loop. The handler is installed with the first
+// instance and stays for the rest of the process: a request that arrives
+// while the program tears down, after the last instance has gone, is dropped
+// instead of ending the process half-way.
 #pragma once
 
-#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -19,11 +21,8 @@ class TerminationSignal {
     TerminationSignal& operator=(const TerminationSignal&) = delete;
 
   private:
-    int pipe_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onSignal_;
-    struct sigaction previous_ {};
-    bool installed_ = false;
 };
 
 }  // namespace kvod::qt

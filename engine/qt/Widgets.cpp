@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -48,6 +49,18 @@ void PictureButton::paintEvent(QPaintEvent* event) {
         focus.rect = rect().adjusted(4, 4, -4, -4);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    // Outside a dialog Qt presses a button with Space only; the desktops the
+    // screens come from press the focused button with either Enter key too.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 namespace {

@@ -24,12 +24,14 @@ class PictureView final : public QWidget {
 
 // A push button whose face is a picture, drawn from the top-left at its own
 // size, with the caption over it. Without a picture it is drawn plainly.
+// Enter presses it when it has the focus, as Space does.
 class PictureButton final : public QPushButton {
   public:
     PictureButton(QWidget* parent, QPixmap face);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QPixmap face_;

@@ -19,7 +19,8 @@ bool ScriptedPlatform::Action::passesBox() const {
 }
 
 ScriptedPlatform::Random::Random(ScriptedPlatform& owner)
-    : owner_(owner), generator_([&owner] { return owner.now(); }) {}
+    : owner_(owner),
+      generator_([&owner] { return owner.seedClock_ ? owner.seedClock_() : owner.now(); }) {}
 
 float ScriptedPlatform::Random::next() {
     ++owner_.draws_;
@@ -38,6 +39,22 @@ void ScriptedPlatform::Random::reseedFromClock() {
 }
 
 ScriptedPlatform::ScriptedPlatform() : random_(*this) {}
+
+double ScriptedPlatform::now() const {
+    if (creep_ > 0) {
+        std::uniform_real_distribution<double> step(0.5 * creep_, 1.5 * creep_);
+        now_ += step(creepSteps_);
+    }
+    return now_;
+}
+
+void ScriptedPlatform::creepClock(double startSeconds, double stepSeconds) {
+    now_ = startSeconds;
+    lastActionTime_ = startSeconds;
+    creep_ = stepSeconds;
+}
+
+void ScriptedPlatform::seedFrom(std::function<double()> clock) { seedClock_ = std::move(clock); }
 
 // Script ---------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,14 @@ class ScriptedPlatform final : public Platform {
     // Values returned by the random source before it falls back to the generator.
     void queueRandom(std::vector<float> values);
 
+    // The clock starts at startSeconds and, besides moving as the script says,
+    // creeps forward on every read by a step of about stepSeconds (half to one
+    // and a half times it), as a real clock moves while code runs between two
+    // reads. Call before the run.
+    void creepClock(double startSeconds, double stepSeconds);
+    // Reseeds read this clock instead of the virtual one.
+    void seedFrom(std::function<double()> clock);
+
     // What happened.
     const std::vector<Box>& boxes() const { return boxes_; }
     const std::vector<Record>& records() const { return records_; }
@@ -131,7 +140,7 @@ class ScriptedPlatform final : public Platform {
     void messageBox(std::string_view text, std::optional<std::string_view> title,
                     MessageIcon icon) override;
     void processEventsUntil(double deadlineSeconds) override;
-    double now() const override { return now_; }
+    double now() const override;
     RandomSource& random() override { return random_; }
     int run() override;
     void quit() override;
@@ -175,7 +184,10 @@ class ScriptedPlatform final : public Platform {
 
     PlatformEvents* events_ = nullptr;
     std::string programName_;
-    double now_ = 0;
+    mutable double now_ = 0;
+    double creep_ = 0;
+    mutable std::minstd_rand creepSteps_;
+    std::function<double()> seedClock_;
     double lastActionTime_ = 0;
     std::deque<Action> actions_;
     std::optional<double> nextAbsolute_;

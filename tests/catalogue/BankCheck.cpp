@@ -562,20 +562,43 @@ std::vector<Fault> checkLongestTexts(Bank bank, const BankFacts& facts) {
 
 std::vector<Fault> checkSharedAnswers(Bank bank, const BankFacts& facts) {
     Faults faults("shared answers", bank);
-    const auto stated = [&](int a, int b) {
-        return std::any_of(facts.sharedAnswers.begin(), facts.sharedAnswers.end(),
-                           [&](const auto& pair) {
-                               return (pair.first == a && pair.second == b) ||
-                                      (pair.first == b && pair.second == a);
-                           });
+    const auto statedIn = [](const std::vector<std::pair<int, int>>& pairs, int a, int b) {
+        return std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+            return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
+        });
     };
+    const auto stated = [&](int a, int b) {
+        return statedIn(facts.sharedAnswers, a, b) || statedIn(facts.exchangedAnswers, a, b);
+    };
+    const auto answerSet = [&](int entry) {
+        std::vector<std::string> answers;
+        for (const Role role : kAnswerRoles)
+            answers.push_back(normalised(textAt(bank, entry, role)));
+        std::sort(answers.begin(), answers.end());
+        return answers;
+    };
+    for (const auto& [a, b] : facts.exchangedAnswers) {
+        if (!inBank(bank, a) || !inBank(bank, b)) {
+            faults.entry(inBank(bank, a) ? b : a, "stated exchanged answers lie outside the bank");
+            continue;
+        }
+        if (answerSet(a) != answerSet(b)) {
+            faults.entry(b, "does not offer the three answers of entry " + std::to_string(a));
+        } else if (normalised(textAt(bank, a, Role::Correct)) ==
+                   normalised(textAt(bank, b, Role::Correct))) {
+            faults.entry(b, "has the correct answer of entry " + std::to_string(a) +
+                                ", stated to be one of its wrong answers");
+        }
+    }
     for (const auto& [a, b] : facts.sharedAnswers) {
         if (!inBank(bank, a) || !inBank(bank, b)) {
             faults.entry(inBank(bank, a) ? b : a, "stated shared answers lie outside the bank");
             continue;
         }
         for (const Role role : kAnswerRoles) {
-            if (textAt(bank, a, role) != textAt(bank, b, role)) {
+            // Blanks aside: entries of blocks with other leading blanks share
+            // their answers as a pupil reads them.
+            if (normalised(textAt(bank, a, role)) != normalised(textAt(bank, b, role))) {
                 faults.text(b, role,
                             "differs from the " + std::string(roleName(role)) + " of entry " +
                                 std::to_string(a) + ", stated to share its answers");
@@ -664,9 +687,9 @@ std::vector<Fault> checkLengthCue(Bank bank, const BankFacts& facts) {
 
 std::vector<std::pair<std::string, double>> lengthCueScores(Bank bank, const BankFacts& facts) {
     // A pupil who picks by length alone chooses evenly among the options that
-    // tie for the longest (or the shortest); lengths are as seen, outer blanks
-    // left out.
-    const auto expected = [&](bool longest) {
+    // tie for the length he goes by; lengths are as seen, outer blanks left
+    // out. Rank 2 is the longest, 0 the shortest, 1 the one between.
+    const auto expected = [&](int rank) {
         double total = 0;
         for (const Block& block : facts.blocks) {
             double sum = 0;
@@ -677,8 +700,9 @@ std::vector<std::pair<std::string, double>> lengthCueScores(Bank bank, const Ban
                 for (std::size_t a = 0; a < 3; ++a) {
                     length[a] = codePoints(normalised(textAt(bank, i, kAnswerRoles[a])));
                 }
-                const std::size_t pick = longest ? *std::max_element(length.begin(), length.end())
-                                                 : *std::min_element(length.begin(), length.end());
+                std::array<std::size_t, 3> sorted = length;
+                std::sort(sorted.begin(), sorted.end());
+                const std::size_t pick = sorted[static_cast<std::size_t>(rank)];
                 const auto ties = std::count(length.begin(), length.end(), pick);
                 sum += length[0] == pick ? 1.0 / static_cast<double>(ties) : 0.0;
                 ++entries;
@@ -687,7 +711,7 @@ std::vector<std::pair<std::string, double>> lengthCueScores(Bank bank, const Ban
         }
         return total;
     };
-    return {{"longest", expected(true)}, {"shortest", expected(false)}};
+    return {{"longest", expected(2)}, {"shortest", expected(0)}, {"middle-length", expected(1)}};
 }
 
 const std::array<Check, 13> kChecks{{

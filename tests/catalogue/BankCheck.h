@@ -103,9 +103,12 @@ struct BankFacts {
     LongestText longestQuestion;
     LongestText longestAnswer;
 
-    // Pairs of entries with the same three answers in the same roles and
-    // different questions; no other two entries share their answers.
+    // Pairs of entries with the same three answers (blanks aside) in the same
+    // roles and different questions; no other two entries share their answers.
     std::vector<std::pair<int, int>> sharedAnswers;
+    // Pairs of entries that offer the same three answers with another one
+    // correct.
+    std::vector<std::pair<int, int>> exchangedAnswers;
     // Pairs of entries allowed to have the same question text.
     std::vector<std::pair<int, int>> repeatedQuestions;
     // Entries that restate or answer one another; each group lies in one block.
@@ -114,9 +117,9 @@ struct BankFacts {
     // every word of a wrong answer occurs in the correct answer's letters.
     std::vector<int> joinedAnswers;
 
-    // A pupil who knows nothing and always picks the longest option, or always
-    // the shortest, may expect at most this many correct answers in a run
-    // (guessing gives 5 of 15).
+    // A pupil who knows nothing and always picks the longest option, the
+    // shortest, or the one of middle length, may expect at most this many
+    // correct answers in a run (guessing gives 5 of 15).
     double lengthCueBound = 6.0;
 };
 
@@ -151,8 +154,9 @@ std::vector<Fault> checkLengthCue(Bank bank, const BankFacts& facts);
 
 extern const std::array<Check, 13> kChecks;
 
-// Expected correct answers in one run for "always the longest option" and
-// "always the shortest option", each block weighted as the draw weights it.
+// Expected correct answers in one run for "always the longest option",
+// "always the shortest" and "always the one of middle length", each block
+// weighted as the draw weights it.
 std::vector<std::pair<std::string, double>> lengthCueScores(Bank bank, const BankFacts& facts);
 
 std::vector<Fault> checkAll(Bank bank, const BankFacts& facts);

@@ -238,6 +238,12 @@ const FaultCase kFaultCases[] = {
          f.texts[4][0] = "  Самый длинный о X веке";
      },
      "characters", "entry 4, question \"  Самый длинный о X веке\": holds the character U+0058"},
+    {"ExchangedAnswersWithTheSameCorrectOne",
+     [](Fixture& f) {
+         f.facts.exchangedAnswers = {{8, 9}};
+         f.texts[9] = {"  Вопрос 9", f.texts[8][1], f.texts[8][3], f.texts[8][2]};
+     },
+     "shared answers", "entry 9: has the correct answer of entry 8"},
     {"ShortestIsAlwaysRight", [](Fixture& f) { f.facts.lengthCueBound = 6; }, "length cue",
      "always choosing the shortest option expects 13"},
     {"LongestWinsTies",

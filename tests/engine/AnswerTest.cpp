@@ -163,5 +163,46 @@ TEST(Praise, ColourAndPhraseAtTheGeneratorsExtremes) {
     }
 }
 
+// Each phrase as the pupil must see it, blanks included, drawn at the middle
+// of its share of [0, 1).
+TEST(Praise, EveryPhraseReadsAsWritten) {
+    const char* const phrases[25] = {"Ну, конечно!",
+                                     "В яблочко!  ",
+                                     "Прекрасно!",
+                                     "Абсолютно точно!",
+                                     "Гениально!  ",
+                                     "Вы не ошиблись! ",
+                                     "Да, действительно это так!",
+                                     "Вы на верном пути",
+                                     "Полностью с Вами согласен!",
+                                     "Молодец! Так держать.",
+                                     "Интуиция Вас не подвела!",
+                                     "Я тоже так думаю!",
+                                     "Знание - сила!  ",
+                                     "Совершенно верно!",
+                                     "Здорово!",
+                                     "Экстра-класс!",
+                                     "Великолепно!",
+                                     "Удивительно!",
+                                     "Круто!",
+                                     "Обалденно!",
+                                     "Бесподобно!",
+                                     "Браво!",
+                                     "Хвалю!",
+                                     "Молодцом!",
+                                     "Впечатляюще!"};
+    for (int i = 0; i < 25; ++i) {
+        Harness h(fixture::definition());
+        auto& p = h.platform;
+        p.signIn("Иванов", "Пётр", "5Б");
+        p.select(S::Form2, "Option1");
+        p.probe([&] { p.queueRandom({0.3f, (static_cast<float>(i) + 0.5f) / 25.0f}); });
+        p.click(S::Form2, "Command2").holdBox(1);
+        p.probe([&] { EXPECT_EQ(p.control(S::Form2, "Label33").text, phrases[i]) << i; });
+        p.after(1).close(S::Form2, CloseReason::CloseBox);
+        h.play();
+    }
+}
+
 }  // namespace
 }  // namespace kvod

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include "Fixture.h"
 
 namespace kvod {
@@ -11,6 +14,8 @@ using fixture::onDisplay;
 using fixture::recordsOf;
 using Change = ScriptedPlatform::Change;
 using S = ScreenId;
+
+const float kLargestBelowOne = std::nextafter(1.0f, 0.0f);
 
 std::string timeText(int seconds) {
     auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
@@ -121,6 +126,94 @@ TEST(Countdown, AnswerDuringTheLastSecond) {
         EXPECT_DOUBLE_EQ(shown[0].time, earlier ? 495.5 : 496.0);
         EXPECT_EQ(p.control(S::Form3, "Label8").text, std::to_string(earlier + 1));
     }
+}
+
+// The end of the run in the last second, and the time-out itself, in every
+// mode of leaving the question screen: the result is filled and shown once,
+// from the tally the run ended with.
+TEST(Countdown, EndOfTheRunAroundTheTimeOutInEveryMode) {
+    enum class During { Nothing, FifteenthAnswer, OtherAnswer, Close, CloseWhileBoxOpen };
+    struct Row {
+        During during;
+        const char* answers;  // Label8 at the end
+        double shownAt;       // when the result screen comes up
+        bool endedByClose;
+    };
+    const Row rows[] = {
+        {During::Nothing, "", 496.0, false},          {During::FifteenthAnswer, "15", 495.5, false},
+        {During::OtherAnswer, "1", 496.0, false},     {During::Close, "", 495.5, true},
+        {During::CloseWhileBoxOpen, "", 495.7, true},
+    };
+    for (LeaveMode m :
+         {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen, LeaveMode::CloseScreen}) {
+        for (const Row& row : rows) {
+            Harness h(fixture::definition(fixture::allModes(m)));
+            auto& p = h.platform;
+            p.signIn("Иванов", "Пётр", "5Б");
+            if (row.during == During::FifteenthAnswer) {
+                for (int i = 0; i < 14; ++i)
+                    p.select(S::Form2, "Option1").click(S::Form2, "Command2");
+            }
+            switch (row.during) {
+                case During::Nothing:
+                    break;
+                case During::FifteenthAnswer:
+                case During::OtherAnswer:
+                    p.at(495.5).select(S::Form2, "Option2").click(S::Form2, "Command2");
+                    break;
+                case During::Close:
+                    p.at(495.5).close(S::Form2, CloseReason::CloseBox);
+                    break;
+                case During::CloseWhileBoxOpen:
+                    p.at(495.5).select(S::Form2, "Option2").click(S::Form2, "Command2").holdBox(2);
+                    p.at(495.7).close(S::Form2, CloseReason::SessionEnd);
+                    break;
+            }
+            p.at(600).probe([] {});
+            h.play();
+            SCOPED_TRACE("mode " + std::to_string(int(m)) + ", row " +
+                         std::to_string(int(row.during)));
+            const auto shown = recordsOf(p, Change::Show, S::Form3);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_DOUBLE_EQ(shown[0].time, row.shownAt);
+            EXPECT_EQ(recordsOf(p, Change::Text, S::Form3, "Label8").size(), 1u);
+            EXPECT_EQ(p.control(S::Form3, "Label8").text, row.answers);
+            EXPECT_EQ(onDisplay(p), std::vector<S>{S::Form3});
+            const bool kept = m == LeaveMode::HideScreen && !row.endedByClose;
+            EXPECT_EQ(p.screen(S::Form2).exists, kept);
+        }
+    }
+}
+
+// Every flashing label at the generator's extremes and at a half: the index
+// is the nearest whole number to r x 15, halves to the even neighbour.
+TEST(Flashing, ColoursAtTheGeneratorsExtremes) {
+    struct Row {
+        float r;
+        Colour colour;
+    };
+    const Row rows[] = {{0.0f, Colour::rgb(0, 0, 0)},
+                        {0.5f, Colour::rgb(128, 128, 128)},  // 7.5 goes to 8
+                        {kLargestBelowOne, Colour::rgb(255, 255, 255)}};
+    Harness h(fixture::definition());
+    auto& p = h.platform;
+    p.signIn("Иванов", "Пётр", "5Б");
+    // Every half second the start frame, the result frame and both of the
+    // question screen's labels draw once each: four numbers.
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        p.at(0.3 + 0.5 * static_cast<double>(i)).probe([&p, row] {
+            p.queueRandom(std::vector<float>(4, row.r));
+        });
+        p.at(0.6 + 0.5 * static_cast<double>(i)).probe([&p, row] {
+            EXPECT_EQ(p.control(S::Form1, "Label4").back, row.colour) << row.r;
+            EXPECT_EQ(p.control(S::Form3, "Label11").back, row.colour) << row.r;
+            EXPECT_EQ(p.control(S::Form2, "Label1").fore, row.colour) << row.r;
+            EXPECT_EQ(p.control(S::Form2, "Label2").fore, row.colour) << row.r;
+        });
+    }
+    p.close(S::Form2, CloseReason::CloseBox);
+    h.play();
 }
 
 TEST(Countdown, OnlyTheLastThirtyAndFortyFiveSecondsFlash) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Fixture.h"
 
 namespace kvod {
@@ -80,6 +82,25 @@ TEST(SignIn, BlanksAreNotEmptyButAnEmptyFieldKeepsTheScreen) {
         EXPECT_EQ(p.control(S::Form4, "Text2").text, row.firstName);
         EXPECT_FALSE(p.screen(S::Form3).exists);
     }
+}
+
+// After the box the pupil fills the missing field and tries again.
+TEST(SignIn, SucceedsOnTheRetryAfterTheEmptyFieldBox) {
+    Harness h(fixture::definition());
+    auto& p = h.platform;
+    p.signIn("Петров", "", "5А");
+    p.type(S::Form4, "Text2", "Иван").click(S::Form4, "Command1");
+    p.probe([&] {
+        EXPECT_EQ(onDisplay(p), std::vector<S>{S::Form2});
+        EXPECT_EQ(p.screen(S::Form2).caption, "5А  Петров  Иван");
+    });
+    p.close(S::Form2, CloseReason::CloseBox);
+    h.play();
+    ASSERT_EQ(p.boxes().size(), 2u);
+    EXPECT_EQ(p.boxes()[0].text, kEmptyField);
+    EXPECT_EQ(p.boxes()[1].text, kNotFinished);
+    EXPECT_EQ(p.control(S::Form3, "Label7").text, "5А  Петров  Иван");
+    EXPECT_EQ(recordsOf(p, Change::Create, S::Form2).size(), 1u);
 }
 
 // How each place leaves its screen, for every mode: what the records show for
@@ -173,6 +194,33 @@ TEST(AbortTest, EndsTheRunWithTheTallySoFarInEveryModeForEveryReason) {
     }
 }
 
+// While "Вы не закончили тест!" is open, further requests to close the
+// question screen (the session ending, a request to terminate) are part of the
+// close under way: no second box, one result.
+TEST(AbortTest, FurtherCloseRequestsWhileItsBoxIsOpenChangeNothing) {
+    for (LeaveMode m :
+         {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen, LeaveMode::CloseScreen}) {
+        Harness h(fixture::definition(allModes(m)));
+        auto& p = h.platform;
+        p.signIn("Иванов", "Пётр", "5Б");
+        answer(p, 2);
+        p.after(5).close(S::Form2, CloseReason::CloseBox).holdBox(3);
+        p.after(1).close(S::Form2, CloseReason::SessionEnd);
+        p.after(1).close(S::Form2, CloseReason::Terminate);
+        p.after(3).probe([&] { EXPECT_EQ(onDisplay(p), std::vector<S>{S::Form3}); });
+        h.play();
+        SCOPED_TRACE("mode " + std::to_string(int(m)));
+        EXPECT_EQ(std::count_if(p.boxes().begin(), p.boxes().end(),
+                                [](const auto& b) { return b.text == kNotFinished; }),
+                  1);
+        EXPECT_EQ(recordsOf(p, Change::Text, S::Form3, "Label8").size(), 1u);
+        EXPECT_EQ(recordsOf(p, Change::Show, S::Form3).size(), 1u);
+        EXPECT_EQ(recordsOf(p, Change::Destroy, S::Form2).size(), 1u);
+        EXPECT_EQ(p.control(S::Form3, "Label9").text, "2");
+        EXPECT_FALSE(p.quitCalled());
+    }
+}
+
 TEST(Closing, StartOrSignInClosedByThePupilEndsTheProgramInEveryMode) {
     for (LeaveMode m :
          {LeaveMode::HideScreen, LeaveMode::HideAndCloseScreen, LeaveMode::CloseScreen}) {
@@ -197,6 +245,28 @@ TEST(Closing, StartOrSignInClosedByThePupilEndsTheProgramInEveryMode) {
     }
 }
 
+// Once the pupil has signed in, a request to close the sign-in screen left
+// hidden closes that screen only; the run goes on.
+TEST(Closing, SignInClosedAfterSignInLeavesTheRunGoingOn) {
+    for (CloseReason reason : {CloseReason::SessionEnd, CloseReason::Terminate}) {
+        Harness h(fixture::definition());
+        auto& p = h.platform;
+        p.signIn("Иванов", "Пётр", "5Б");
+        p.after(2).close(S::Form4, reason);
+        p.after(1).probe([&] {
+            EXPECT_FALSE(p.quitCalled());
+            EXPECT_FALSE(p.screen(S::Form4).exists);
+            EXPECT_EQ(onDisplay(p), std::vector<S>{S::Form2});
+        });
+        answer(p, 15);
+        h.play();
+        SCOPED_TRACE(int(reason));
+        EXPECT_FALSE(p.quitCalled());
+        EXPECT_EQ(onDisplay(p), std::vector<S>{S::Form3});
+        EXPECT_EQ(p.control(S::Form3, "Label8").text, "15");
+    }
+}
+
 TEST(ResultScreen, AboutShowsTheCreditAndExitEndsEverything) {
     Harness h(fixture::definition());
     auto& p = h.platform;
@@ -208,6 +278,9 @@ TEST(ResultScreen, AboutShowsTheCreditAndExitEndsEverything) {
     p.after(5).close(S::Form3, CloseReason::CloseBox);  // no close box: it stays
     p.probe([&] {
         EXPECT_EQ(onDisplay(p), std::vector<S>{S::Form3});
+        EXPECT_EQ(p.control(S::Form3, "Label7").text, "5Б  Иванов  Пётр");
+        EXPECT_EQ(p.control(S::Form3, "Label8").text, "15");
+        EXPECT_EQ(p.control(S::Form3, "Label9").text, "15");
         EXPECT_EQ(p.control(S::Form3, "Label10").text, "10");
     });
     p.click(S::Form3, "Command2");

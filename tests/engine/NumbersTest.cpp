@@ -45,21 +45,28 @@ TEST(Generator, StartsAlikeAtEveryLaunchStaysBelowOneAndReseedsApart) {
     Generator a(nullptr), b(nullptr);
     for (int i = 0; i < 1000; ++i) EXPECT_EQ(a.next(), b.next());
 
-    // The full period of 2^24 values passes through the largest one below 1.
+    // The largest output stands for the largest float below 1, never for 1.
+    EXPECT_EQ(Generator::toUnit(~std::uint64_t{0}), std::nextafter(1.0f, 0.0f));
+    EXPECT_EQ(Generator::toUnit(0), 0.0f);
     Generator g(nullptr);
-    float largest = 0;
-    for (int i = 0; i < (1 << 24); ++i) {
+    for (int i = 0; i < 1000000; ++i) {
         const float r = g.next();
         ASSERT_LT(r, 1.0f);
         ASSERT_GE(r, 0.0f);
-        largest = std::max(largest, r);
     }
-    EXPECT_EQ(largest, std::nextafter(1.0f, 0.0f));
 
     Generator c(nullptr), d(nullptr);
     c.reseed(100.001);
     d.reseed(100.002);
     EXPECT_NE(c.next(), d.next());
+
+    // A reseed folds the reading into what the generator holds: two
+    // generators that have drawn differently stay apart after the same reading.
+    Generator e(nullptr), f(nullptr);
+    f.next();
+    e.reseed(1.79e9);
+    f.reseed(1.79e9);
+    EXPECT_NE(e.next(), f.next());
 }
 
 TEST(Grade, FollowsTheTableOnceTwoAnswersAreRecorded) {

@@ -241,6 +241,8 @@ std::vector<TestFacts> build() {
         place(mask, 0, 120);
         resize(mask, 1575, 1965);
         mask.toolTip = "Тутанхамон";
+        // On the white screen, so the mask's transparent colour shows the same white.
+        mask.backColour = Colour::rgb(255, 255, 255);
         s.question.controls.insert(s.question.controls.begin(), mask);
         s.question.focusOrder.push_back("Picture1");
         Control& question = s.question.control("Text1");

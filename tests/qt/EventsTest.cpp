@@ -37,6 +37,28 @@ TEST(Events, ATimerTicksFromCreationWhileItsScreenIsHiddenAndStopsWithIt) {
     EXPECT_EQ(s.events.log.size(), before);
 }
 
+// Either Enter key presses the focused button, as Space does; other keys do not.
+TEST(Events, EnterOrSpaceOnAFocusedButtonIsAClick) {
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    };
+    const Row rows[] = {{Qt::Key_Return, Qt::NoModifier, 1},
+                        {Qt::Key_Enter, Qt::KeypadModifier, 1},
+                        {Qt::Key_Space, Qt::NoModifier, 1},
+                        {Qt::Key_A, Qt::NoModifier, 0}};
+    for (const Row& row : rows) {
+        Started s;
+        s.platform.createScreen(ScreenId::Form4, withButtonAndTimer("Form4", 100000));
+        s.platform.showScreen(ScreenId::Form4);
+        QWidget* command = s.platform.widget(ScreenId::Form4, "Command1");
+        command->setFocus();
+        QTest::keyClick(command, row.key, row.modifiers);
+        EXPECT_EQ(s.events.count("click Form4 Command1"), row.clicks) << row.key;
+    }
+}
+
 TEST(Events, TheCloseBoxIsReportedAndRefusedTheEngineDecides) {
     Started s;
     ScreenLayout result = withButtonAndTimer("Form3", 100000);
@@ -88,25 +110,41 @@ TEST(Events, DestroyingAScreenFromItsOwnClickOrCloseHandlerIsSafeAndSilencesIt) 
     }
 }
 
-TEST(Events, SigtermAsksEveryScreenVisibleOnesFirstAndTheProcessLivesOn) {
-    Started s;
-    for (ScreenId id : {ScreenId::Form1, ScreenId::Form4, ScreenId::Form2, ScreenId::Form3}) {
-        s.platform.createScreen(id, withButtonAndTimer(std::string(screenName(id)), 100000));
-    }
-    s.platform.showScreen(ScreenId::Form2);
-    // The first request takes Form4 away; it is not asked again.
-    s.events.whenCloseRequested = [&](ScreenId id, CloseReason) {
-        if (id == ScreenId::Form2) s.platform.destroyScreen(ScreenId::Form4);
-    };
+// SIGINT and SIGHUP are requests to terminate as SIGTERM is. Once the
+// platform has gone, as it goes while the program ends, a further one is
+// dropped and the process still lives.
+TEST(Events, TerminationSignalsAskEveryScreenVisibleOnesFirstAndTheProcessLivesOn) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        {
+            Started s;
+            for (ScreenId id :
+                 {ScreenId::Form1, ScreenId::Form4, ScreenId::Form2, ScreenId::Form3}) {
+                s.platform.createScreen(id,
+                                        withButtonAndTimer(std::string(screenName(id)), 100000));
+            }
+            s.platform.showScreen(ScreenId::Form2);
+            // The first request takes Form4 away; it is not asked again.
+            s.events.whenCloseRequested = [&](ScreenId id, CloseReason) {
+                if (id == ScreenId::Form2) s.platform.destroyScreen(ScreenId::Form4);
+            };
 
-    ASSERT_EQ(std::raise(SIGTERM), 0);
-    const double deadline = s.platform.now() + 5;
-    while (s.events.log.size() < 3 && s.platform.now() < deadline) {
-        s.platform.processEventsUntil(deadline);
+            ASSERT_EQ(std::raise(signal), 0);
+            const double deadline = s.platform.now() + 5;
+            while (s.events.log.size() < 3 && s.platform.now() < deadline) {
+                s.platform.processEventsUntil(deadline);
+            }
+            pumpFor(s.platform, 0.05);
+            EXPECT_EQ(s.events.log, (std::vector<std::string>{"close Form2 3", "close Form1 3",
+                                                              "close Form3 3"}));
+        }
+        ASSERT_EQ(std::raise(signal), 0);
+        // A request left over from before reaches no later platform.
+        Started later;
+        later.platform.createScreen(ScreenId::Form1, withButtonAndTimer("Form1", 100000));
+        pumpFor(later.platform, 0.05);
+        EXPECT_TRUE(later.events.log.empty());
     }
-    pumpFor(s.platform, 0.05);
-    EXPECT_EQ(s.events.log,
-              (std::vector<std::string>{"close Form2 3", "close Form1 3", "close Form3 3"}));
 }
 
 TEST(Events, SessionEndReachesEveryScreenWithItsReason) {

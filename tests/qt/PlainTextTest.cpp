@@ -24,6 +24,10 @@ QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+QString accessibleDescription(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
 TEST(PlainText, EveryTextShowsAsWrittenOnEverySurface) {
     for (const std::string& text : trickyTexts()) {
         SCOPED_TRACE(text.substr(0, 40));
@@ -34,7 +38,8 @@ TEST(PlainText, EveryTextShowsAsWrittenOnEverySurface) {
                                                option("Option1", 0, 1500, 3000, 1100, text),
                                                textBox("Text1", 0, 2700, 3000, 375, text)});
         layout.caption = text;
-        layout.control("Label1").toolTip = text;
+        for (const char* name : {"Label1", "Command2", "Option1", "Text1"})
+            layout.control(name).toolTip = text;
         s.platform.createScreen(ScreenId::Form2, layout);
         s.platform.showScreen(ScreenId::Form2);
 
@@ -53,6 +58,12 @@ TEST(PlainText, EveryTextShowsAsWrittenOnEverySurface) {
         QTextDocument tip;
         tip.setHtml(label->toolTip());
         EXPECT_EQ(tip.toPlainText(), literal) << "tooltip";
+        // Assistive technology reads the tooltip's text, not the markup that
+        // keeps it literal on screen.
+        for (const char* name : {"Label1", "Command2", "Option1", "Text1"}) {
+            EXPECT_EQ(accessibleDescription(s.platform.widget(ScreenId::Form2, name)), literal)
+                << name;
+        }
 
         for (const char* name : {"Label1", "Command2", "Option1", "Text1"}) {
             EXPECT_EQ(s.platform.text(ScreenId::Form2, name), text) << name << " reads back";
@@ -61,6 +72,9 @@ TEST(PlainText, EveryTextShowsAsWrittenOnEverySurface) {
         // Set at run time, as the engine does.
         s.platform.setScreenCaption(ScreenId::Form2, text + "!");
         EXPECT_EQ(s.platform.window(ScreenId::Form2)->windowHandle()->title(), literal + "!");
+        s.platform.setToolTip(ScreenId::Form2, "Option1", text + "!");
+        EXPECT_EQ(accessibleDescription(s.platform.widget(ScreenId::Form2, "Option1")),
+                  literal + "!");
 
         SeenBox seen;
         answerNextBox(seen);

@@ -189,26 +189,28 @@ TEST(Screen, ColoursAreRgbWithRedInTheLowByteOrRolesOfTheApplicationPalette) {
 TEST(Screen, FontsAreMetricCompatibleFamiliesSizedInPixelsAt96Dpi) {
     Started s;
     struct Case {
-        Font font;
+        const char* layoutFamily;
+        double points;
+        bool bold;
         QString family;
         int pixels;
     };
-    const std::vector<Case> cases = {
-        {{"MS Sans Serif", 9.75, true}, "Liberation Sans", 13},
-        {{"Arial", 12, true}, "Liberation Sans", 16},
-        {{"Times New Roman", 14.25, false}, "Liberation Serif", 19},
+    const Case cases[] = {
+        {"MS Sans Serif", 9.75, true, "Liberation Sans", 13},
+        {"Arial", 12, true, "Liberation Sans", 16},
+        {"Times New Roman", 14.25, false, "Liberation Serif", 19},
     };
     std::vector<Control> controls;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         controls.push_back(label("Label" + std::to_string(i), 0, 0, 900, 300, "Тест"));
-        controls.back().font = cases[i].font;
+        controls.back().font = Font{cases[i].layoutFamily, cases[i].points, cases[i].bold};
     }
     s.platform.createScreen(ScreenId::Form1, screen("Form1", controls));
-    for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         const QFont f = s.platform.widget(ScreenId::Form1, "Label" + std::to_string(i))->font();
         EXPECT_EQ(f.families().value(0), cases[i].family);
         EXPECT_EQ(f.pixelSize(), cases[i].pixels);
-        EXPECT_EQ(f.bold(), cases[i].font.bold);
+        EXPECT_EQ(f.bold(), cases[i].bold);
         EXPECT_EQ(QFontInfo(f).family(), cases[i].family) << "installed";
     }
 }

@@ -217,7 +217,7 @@ int occurrences(const std::vector<std::pair<std::string, std::string>>& strings,
 }
 
 TEST(VersionRecord, NamesEachProgramThreeTimesAndTheSchoolOnceWithNothingElse) {
-    const std::vector<std::string> paths = split(KVOD_RESOURCE_SCRIPTS, ';');
+    const std::vector<std::string> paths = split(KVOD_RESOURCE_SCRIPTS, '|');
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
         const Script s = readScript(path);

@@ -6,14 +6,16 @@
 # layer asks for), and listens on none. The runs start it with Qt's own
 # options and unknown ones, which must change nothing: the pupil's run still
 # goes through on the X display, drawn as without them. Its own code reads no
-# environment variable: the program imports no getenv.
+# environment variable: a preloaded probe notes every getenv called from the
+# program itself rather than from the libraries it uses.
 #
-#   side_effects.sh PUPIL_RUN PROGRAM PUPIL_RUN_OPTION...
+#   side_effects.sh PUPIL_RUN PROGRAM GETENV_PROBE PUPIL_RUN_OPTION...
 set -euo pipefail
 export LC_ALL=C.UTF-8
 pupil_run=$1
 program=$2
-shift 2
+probe=$3
+shift 3
 name=$(basename "$program")
 
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
@@ -24,10 +26,11 @@ trap 'rm -rf "$work"' EXIT
 trace="$work/trace"
 echo '* { background: red; color: red; }' >"$work/red.qss"
 
-if nm -D --undefined-only "$program" | grep -Eq '\b(secure_)?getenv\b'; then
-    echo "FAIL: $name: its own code reads the environment (it imports getenv)" >&2
-    exit 1
-fi
+# The probe writes to a descriptor every launch inherits; the sanitizers'
+# runtime, where there is one, must then not insist on coming first.
+exec 9>"$work/getenv"
+export KVOD_GETENV_FD=9
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 # LeakSanitizer cannot look at a traced process; the untraced pupil's run
 # looks for leaks.
@@ -36,7 +39,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 calls=execve,open,openat,openat2,creat,mkdir,mkdirat,rmdir,unlink,unlinkat,rename,renameat,renameat2
 calls+=,link,linkat,symlink,symlinkat,truncate,ftruncate,chmod,fchmod,fchmodat,socket,connect,bind,listen
 bash "$pupil_run" "$program" "$@" --two-copies \
-    --launch-with "strace -f -ff -qq -o $trace -e trace=$calls" \
+    --launch-with "strace -f -ff -qq -o $trace -e trace=$calls -E LD_PRELOAD=$probe" \
     --program-args "-stylesheet $work/red.qss -platform offscreen -geometry 10x10+0+0 -reverse --unknown x"
 
 # One file a process; the two copies ran at once.
@@ -66,6 +69,10 @@ grep -E '(bind|listen)\(' "$trace" | grep -q . && fault "it listens on a socket"
 if grep -E 'connect\(' "$trace" | grep -vE 'sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' |
     grep -vE "sun_path=\"$work/|sun_path=\"/tmp/tmp\.[^\"]*/session-bus\"" | grep -q .; then
     fault "it connects to something but the display and the message bus" 'connect\('
+fi
+if [ -s "$work/getenv" ]; then
+    echo "FAIL: $name: its own code reads the environment: $(sort -u "$work/getenv" | tr '\n' ' ')" >&2
+    status=1
 fi
 display=$(grep -cE 'connect\(.*sun_path=@?"/tmp/\.X11-unix/X[0-9]+"' "$trace" || true)
 bus=$(grep -cE 'connect\(.*session-bus"' "$trace" || true)

@@ -1,6 +1,8 @@
 #include "RunProgram.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QScreen>
 #include <climits>
 #include <cmath>
@@ -93,6 +95,9 @@ int runProgram(const TestDefinition& definition) {
                      environment("QT_SCALE_FACTOR").c_str());
         return EXIT_FAILURE;
     }
+    // The programs carry their icon as this resource; every window shows it.
+    const QString icon = QStringLiteral(":/kvod/kvod.ico");
+    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
 
     QtPlatform platform;
     Engine engine(definition, platform);

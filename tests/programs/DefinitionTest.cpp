@@ -100,27 +100,43 @@ void expectSameControl(const facts::TestFacts& t, const ScreenLayout& screen, co
     expectDimension(t, screen, a, Dimension::Width, "width", a.width, e.width);
     expectDimension(t, screen, a, Dimension::Height, "height", a.height, e.height);
     EXPECT_EQ(a.visible, e.visible);
-    EXPECT_EQ(a.text, e.text);
-    EXPECT_EQ(a.font, e.font);
-    EXPECT_EQ(a.effectiveForeColour(), e.effectiveForeColour());
-    EXPECT_EQ(a.effectiveBackColour(), e.effectiveBackColour());
-    EXPECT_EQ(a.transparent, e.transparent);
-    EXPECT_EQ(a.alignment, e.alignment);
-    // A picture box already at its picture's size looks the same sized or not.
-    const bool atPictureSize = a.kind == ControlKind::PictureBox && a.picture != nullptr &&
-                               a.width == a.picture->widthPx * 15 &&
-                               a.height == a.picture->heightPx * 15;
-    if (!atPictureSize) {
-        EXPECT_EQ(a.autoSize, e.autoSize);
-    }
-    EXPECT_EQ(a.border, e.border);
-    EXPECT_EQ(a.multiLine, e.multiLine);
-    EXPECT_EQ(a.verticalScrollBar, e.verticalScrollBar);
-    EXPECT_EQ(a.readOnly, e.readOnly);
+    EXPECT_EQ(a.toolTip, e.toolTip);
     EXPECT_TRUE(facts::samePicture(a.picture, e.picture))
         << describe(a.picture) << ", expected " << describe(e.picture);
-    EXPECT_EQ(a.toolTip, e.toolTip);
-    EXPECT_EQ(a.intervalMs, e.intervalMs);
+    // Only what a control of its kind shows is compared: an image has no
+    // font, a label no border.
+    const ControlKind k = e.kind;
+    const bool showsText = k == ControlKind::Label || k == ControlKind::TextBox ||
+                           k == ControlKind::PushButton || k == ControlKind::OptionButton;
+    if (showsText) {
+        EXPECT_EQ(a.text, e.text);
+        EXPECT_EQ(a.font, e.font);
+        EXPECT_EQ(a.effectiveForeColour(), e.effectiveForeColour());
+    }
+    if (showsText || k == ControlKind::PictureBox) {
+        EXPECT_EQ(a.effectiveBackColour(), e.effectiveBackColour());
+    }
+    if (k == ControlKind::Label) {
+        EXPECT_EQ(a.transparent, e.transparent);
+    }
+    if (k == ControlKind::Label || k == ControlKind::TextBox) {
+        EXPECT_EQ(a.alignment, e.alignment);
+    }
+    // A picture box already at its picture's size looks the same sized or not.
+    const bool atPictureSize = a.picture != nullptr && a.width == a.picture->widthPx * 15 &&
+                               a.height == a.picture->heightPx * 15;
+    if (k == ControlKind::Label || (k == ControlKind::PictureBox && !atPictureSize)) {
+        EXPECT_EQ(a.autoSize, e.autoSize);
+    }
+    if (k == ControlKind::TextBox) {
+        EXPECT_EQ(a.border, e.border);
+        EXPECT_EQ(a.multiLine, e.multiLine);
+        EXPECT_EQ(a.verticalScrollBar, e.verticalScrollBar);
+        EXPECT_EQ(a.readOnly, e.readOnly);
+    }
+    if (k == ControlKind::Timer) {
+        EXPECT_EQ(a.intervalMs, e.intervalMs);
+    }
 }
 
 std::vector<std::string> namesOf(const ScreenLayout& s) {

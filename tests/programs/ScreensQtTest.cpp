@@ -118,14 +118,22 @@ TEST_P(ProgramScreens, WindowsAndControlsStandAsTheTestSays) {
             EXPECT_EQ(w->isHidden(), !e.visible);
             EXPECT_EQ(w->toolTip(), qt::literalToolTip(e.toolTip));
 
-            const QFont font = qt::toQFont(e.font);
-            EXPECT_EQ(w->font().families(), font.families());
-            EXPECT_EQ(w->font().pixelSize(), font.pixelSize());
-            EXPECT_EQ(w->font().bold(), font.bold());
-            if (e.kind != ControlKind::Image) {
+            // Only what a control of its kind shows: an image has no font.
+            const bool showsText = e.kind == ControlKind::Label || e.kind == ControlKind::TextBox ||
+                                   e.kind == ControlKind::PushButton ||
+                                   e.kind == ControlKind::OptionButton;
+            if (showsText) {
+                const QFont font = qt::toQFont(e.font);
+                EXPECT_EQ(w->font().families(), font.families());
+                EXPECT_EQ(w->font().pixelSize(), font.pixelSize());
+                EXPECT_EQ(w->font().bold(), font.bold());
+            }
+            if (showsText || e.kind == ControlKind::PictureBox) {
                 const auto [text, back] = colourRoles(e.kind);
-                EXPECT_EQ(w->palette().color(text).name(),
-                          qt::toQColor(e.effectiveForeColour()).name());
+                if (showsText) {
+                    EXPECT_EQ(w->palette().color(text).name(),
+                              qt::toQColor(e.effectiveForeColour()).name());
+                }
                 EXPECT_EQ(w->palette().color(back).name(),
                           qt::toQColor(e.effectiveBackColour()).name());
             }

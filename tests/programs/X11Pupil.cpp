@@ -3,6 +3,10 @@
 //
 //   x11_pupil close WINDOW_ID   asks the window to close as its close box does
 //                               (the WM_DELETE_WINDOW message)
+//   x11_pupil pixel WINDOW_ID X Y  prints the colour of one pixel of the
+//                               window as #rrggbb
+//   x11_pupil selections        prints the owners of the PRIMARY and CLIPBOARD
+//                               selections, "none" for one nobody holds
 //   x11_pupil keys TEXT         gives every character of TEXT that no key
 //                               yields a spare key of its own, for good, and
 //                               prints the key names that type TEXT with
@@ -12,6 +16,7 @@
 // one stroke; a program that reads the new mapping late sees the wrong
 // character. Keys mapped before the program starts are in its keymap.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,11 +101,43 @@ int mapKeys(Display* display, const char* text) {
     return 0;
 }
 
+int pixel(Display* display, const char* id, const char* x, const char* y) {
+    const Window window = std::strtoul(id, nullptr, 0);
+    XImage* image =
+        XGetImage(display, window, std::atoi(x), std::atoi(y), 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return 1;
+    XColor colour{};
+    colour.pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    XQueryColor(display, attributes.colormap, &colour);
+    std::printf("#%02x%02x%02x\n", colour.red >> 8, colour.green >> 8, colour.blue >> 8);
+    return 0;
+}
+
+int selections(Display* display) {
+    for (const char* name : {"PRIMARY", "CLIPBOARD"}) {
+        const Window owner = XGetSelectionOwner(display, XInternAtom(display, name, False));
+        if (owner == None) {
+            std::printf("%s none\n", name);
+        } else {
+            std::printf("%s 0x%lx\n", name, owner);
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "close") != 0 && std::strcmp(argv[1], "keys") != 0)) {
-        std::fprintf(stderr, "usage: x11_pupil close WINDOW_ID | x11_pupil keys TEXT\n");
+    const std::string command = argc > 1 ? argv[1] : "";
+    const bool known = (command == "close" && argc == 3) || (command == "keys" && argc == 3) ||
+                       (command == "pixel" && argc == 5) || (command == "selections" && argc == 2);
+    if (!known) {
+        std::fprintf(stderr,
+                     "usage: x11_pupil close WINDOW_ID | keys TEXT | pixel WINDOW_ID X Y | "
+                     "selections\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -108,8 +145,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_pupil: no display\n");
         return 1;
     }
-    const int status = std::strcmp(argv[1], "close") == 0 ? closeWindow(display, argv[2])
-                                                          : mapKeys(display, argv[2]);
+    int status = 0;
+    if (command == "close") status = closeWindow(display, argv[2]);
+    if (command == "keys") status = mapKeys(display, argv[2]);
+    if (command == "pixel") status = pixel(display, argv[2], argv[3], argv[4]);
+    if (command == "selections") status = selections(display);
     XCloseDisplay(display);
     return status;
 }

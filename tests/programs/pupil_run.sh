@@ -24,6 +24,12 @@
 #                            the letters to be typed keys of their own (the
 #                            second run needs it and is left out without it)
 #   --shots DIR              save every screen there as it comes up
+#   --launch-with COMMAND    start the program under COMMAND (split at blanks),
+#                            e.g. a tracer
+#   --program-args ARGS      start it with these arguments (split at blanks),
+#                            which it must not take up
+#   --two-copies             last, start two copies at once: both must come up
+#                            and each ends when its start screen is closed
 #
 # Exits 77 when there is no Xvfb at all.
 set -euo pipefail
@@ -44,6 +50,9 @@ exit_button="4080 4215 3255 375"
 modes="hide hide hide hide hide"
 x11_pupil=
 shots=
+launch_with=()
+program_args=()
+two_copies=0
 
 args=("$@")
 i=0
@@ -64,6 +73,9 @@ while ((i < ${#args[@]})); do
         --modes) modes=$value ;;
         --x11-pupil) x11_pupil=$value ;;
         --shots) shots=$value ;;
+        --launch-with) read -r -a launch_with <<<"$value" ;;
+        --program-args) read -r -a program_args <<<"$value" ;;
+        --two-copies) two_copies=1; i=$((i - 1)) ;;
         *) echo "FAIL: unknown option $option" >&2; exit 2 ;;
     esac
     i=$((i + 2))
@@ -139,6 +151,12 @@ done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
+# A session's own directory for run-time files, as a desktop gives one.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# And the address of its message bus, where no bus listens: the toolkit's
+# accessibility layer looks for one and, given no address, would try to start it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
 # Keys of their own for the letters the pupil types, before the program reads
 # the keymap; without the tool xdotool remaps a key for each letter.
 type_text() { xdotool type --delay 60 "$1"; }
@@ -197,6 +215,14 @@ expect_left() {
 
 title_of() { xdotool getwindowname "$1"; }
 
+# Every window shows the programs' icon: its 32 x 32 and 16 x 16 pictures.
+expect_icon() {
+    local id=$1 what=$2 icons
+    icons=$(xprop -id "$id" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ' || true)
+    [ "$icons" = "Icon (16 x 16) Icon (32 x 32) " ] ||
+        fail "the $what window shows the icons \"$icons\", not the programs' 32 x 32 and 16 x 16 ones"
+}
+
 expect_title() {
     local id=$1 want=$2 got
     got=$(title_of "$id")
@@ -224,7 +250,7 @@ press_enter_on() {
 }
 
 launch() {
-    "$program" >"$work/program.log" 2>&1 &
+    "${launch_with[@]}" "$program" "${program_args[@]}" >"$work/program.log" 2>&1 &
     program_pid=$!
 }
 
@@ -233,7 +259,7 @@ expect_end() {
         alive || break
         sleep 0.1
     done
-    alive && fail "the program is still running 10 s after \"Выход\""
+    alive && fail "the program is still running 10 s after ${1:-\"Выход\"}"
     local status=0
     wait "$program_pid" || status=$?
     program_pid=
@@ -259,11 +285,21 @@ sign_in() {
     local start signin field top text
     start=$(await_window "$start_title" 20)
     expect_title "$start" "$start_caption"
+    expect_icon "$start" start
+    # White, as the layout says, whatever style the command line asked for.
+    if [ -n "$x11_pupil" ]; then
+        local colour deadline=$((SECONDS + 5))
+        while colour=$("$x11_pupil" pixel "$start" 3 3) && [ "$colour" != "#ffffff" ]; do
+            ((SECONDS < deadline)) || fail "the start screen is drawn in $colour, not white"
+            sleep 0.1
+        done
+    fi
     sleep 0.3
     shot start
     click_control "$start" $start_button  # "Начать тестирование"
 
     signin=$(await_window '^Авторизация$')
+    expect_icon "$signin" sign-in
     await_gone "$start_title"
     expect_left "$start_title" "$leave_start" start
     sleep 0.3
@@ -296,7 +332,10 @@ answer() {
         "Увы!") praised=0 ;;
         *) shot no-choice; fail "task $task: the click on an option was not taken" ;;
     esac
-    ((task == 1)) && shot answer-box
+    if ((task == 1)); then
+        shot answer-box
+        expect_icon "$box" "message box"
+    fi
     press_enter_on "$box"
     await_gone "^($name|Увы!)\$"
 }
@@ -305,6 +344,7 @@ answer() {
 
 launch
 sign_in
+expect_icon "$question" question
 sleep 0.3
 shot question
 right=0
@@ -320,6 +360,12 @@ echo "$name: answered 15 tasks: $right right, $wrong wrong"
 
 result=$(await_window "$result_title")
 expect_title "$result" "$result_caption"
+expect_icon "$result" result
+if [ -n "$x11_pupil" ]; then
+    owners=$("$x11_pupil" selections | tr '\n' ' ')
+    [ "$owners" = "PRIMARY none CLIPBOARD none " ] ||
+        fail "the program took a selection or the clipboard: $owners"
+fi
 await_gone "^$pupil"
 expect_left "$start_title" "$leave_start" start
 expect_left '^Авторизация$' "$leave_sign_in" sign-in
@@ -366,3 +412,23 @@ expect_left "^$(task_title 2)\$" close question
 click_control "$result" $exit_button  # "Выход"
 expect_end
 echo "$name: closed early, the result came up and \"Выход\" ended the program"
+
+# --- two copies at once ------------------------------------------------------
+
+((two_copies)) || exit 0
+launch
+first_pid=$program_pid
+launch
+second_pid=$program_pid
+deadline=$((SECONDS + 20))
+while (($(xdotool search --onlyvisible --name "$start_title" 2>/dev/null | wc -l) < 2)); do
+    ((SECONDS < deadline)) || fail "two copies started together did not both come up"
+    sleep 0.1
+done
+for id in $(xdotool search --onlyvisible --name "$start_title"); do
+    "$x11_pupil" close "$id" || fail "the close request did not reach a start screen"
+done
+for program_pid in "$first_pid" "$second_pid"; do
+    expect_end "its start screen was closed"
+done
+echo "$name: two copies came up together and each ended with its start screen"

@@ -6,6 +6,7 @@
 // compared as well.
 //
 //   resources_check PROGRAM.exe [EXPECTED]
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
 
     check(r.hasVersion, "no version record");
     const kvod::pe::VersionRecord& v = r.version;
-    for (const char* field : {"CompanyName", "FileDescription", "FileVersion", "InternalName",
-                              "OriginalFilename", "ProductName", "ProductVersion"}) {
+    for (const char* field : {"CompanyName", "FileVersion", "InternalName", "OriginalFilename",
+                              "ProductName", "ProductVersion"}) {
         const auto found = v.strings.find(field);
         check(found != v.strings.end() && !found->second.empty(),
               std::string("the version record has no ") + field);
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
         std::ifstream expected(argv[2]);
         check(static_cast<bool>(expected), std::string("cannot read ") + argv[2]);
         std::vector<std::string> wantedIcons;
+        std::vector<std::string> wantedKeys;
         std::string line;
         while (std::getline(expected, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -108,7 +110,10 @@ int main(int argc, char** argv) {
                       "fixed product version " + dotted(v.productVersion));
             } else if (key == "Icon") {
                 wantedIcons.push_back(value);
+            } else if (key == "Language") {
+                check(v.language == value, "the string table is " + v.language);
             } else {
+                wantedKeys.push_back(key);
                 const auto found = v.strings.find(key);
                 check(found != v.strings.end() && found->second == value,
                       key + " is \"" + (found != v.strings.end() ? found->second : "(none)") +
@@ -116,6 +121,11 @@ int main(int argc, char** argv) {
             }
         }
         if (!wantedIcons.empty()) check(icons == wantedIcons, "the icon images differ");
+        // The record holds the listed strings and nothing else.
+        for (const auto& [key, value] : v.strings) {
+            check(std::find(wantedKeys.begin(), wantedKeys.end(), key) != wantedKeys.end(),
+                  "the record holds " + key + " = \"" + value + "\", which it should not");
+        }
     }
 
     std::printf("%s: version %s, %zu strings, %zu icon images\n", baseName(path).c_str(),

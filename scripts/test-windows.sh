@@ -2,12 +2,26 @@
 # Cross-builds the Windows programs and their tests with mingw-w64 (32-bit)
 # and runs the tests under wine, on a virtual display with a window manager.
 #
-#   test-windows.sh          install what is missing, build, test
-#   test-windows.sh --build  install and build only
+#   test-windows.sh [--build] [--werror]
+#
+# --build stops after the build; --werror treats compiler warnings as
+# errors, as CI does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 dir=build-win32
+build_only=false
+werror=OFF
+for arg in "$@"; do
+    case "$arg" in
+        --build) build_only=true ;;
+        --werror) werror=ON ;;
+        *)
+            echo "usage: $0 [--build] [--werror]" >&2
+            exit 2
+            ;;
+    esac
+done
 
 # --- what the cross build and wine need, from Debian's packages --------------
 packages=(cmake make googletest g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386
@@ -28,9 +42,9 @@ fi
 
 # --- the cross build -------------------------------------------------------------
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release ${KVOD_RESOURCE_DIR:+-DKVOD_RESOURCE_DIR="$KVOD_RESOURCE_DIR"} >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DKVOD_WERROR="$werror" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
-[ "${1:-}" = "--build" ] && exit 0
+"$build_only" && exit 0
 
 # --- one wine prefix, one wineserver, one display ---------------------------------
 export WINEPREFIX="$root/$dir/wine" WINEARCH=win32 WINEDEBUG=-all

@@ -75,11 +75,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+. tests/display.sh
+start_display "$work/xvfb.log"
+pids+=("$xvfb_pid")
 # Without a window manager every hide under wine takes about two seconds.
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)

@@ -44,8 +44,15 @@ Starting* starting = nullptr;
 
 void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: no display could be opened (%s, %s)\n", starting->programName,
-                     environment("DISPLAY").c_str(), environment("QT_QPA_PLATFORM").c_str());
+        // What Qt said before it gave up names the cause; its advice to
+        // reinstall is left out.
+        std::string reason;
+        for (const Starting::Held& m : starting->held) {
+            if (m.type != QtDebugMsg) reason += "; " + m.text.toStdString();
+        }
+        std::fprintf(stderr, "%s: no display could be opened (%s, %s)%s\n",
+                     starting->programName, environment("DISPLAY").c_str(),
+                     environment("QT_QPA_PLATFORM").c_str(), reason.c_str());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

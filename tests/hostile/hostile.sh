@@ -35,26 +35,12 @@ fail() {
     exit 1
 }
 
-start_display() {
+open_display() {
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed: nothing to run the program on"; exit 77; }
     command -v xdotool >/dev/null || fail "xdotool is not installed"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb gave no display number"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    . "$(dirname "$0")/../display.sh"
+    start_display "$work/xvfb.log" || fail "Xvfb did not start"
     export QT_QPA_PLATFORM=xcb
-    # The number is written once the server listens; on a loaded machine the
-    # first connections can still be refused for a moment.
-    for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return
-        sleep 0.1
-    done
-    fail "the display $DISPLAY does not answer"
 }
 
 launch() {
@@ -152,7 +138,7 @@ case "$case_name" in
     scale-factor)
         platforms=(offscreen)
         if command -v Xvfb >/dev/null; then
-            start_display
+            open_display
             platforms+=(xcb)
         fi
         for platform in "${platforms[@]}"; do
@@ -164,7 +150,7 @@ case "$case_name" in
         done
         ;;
     signals)
-        start_display
+        open_display
         # A second request to terminate while the first one ends the program.
         for gap in 0.002 0.005 0.008 0.011 0.014 0.017 0.020 0.002 0.005 0.008 0.011 0.014; do
             reach start >/dev/null

@@ -140,16 +140,8 @@ fail() {
 
 # --- the display ------------------------------------------------------------
 
-# Xvfb picks a free display number itself and writes it once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
+. "$(dirname "$0")/../display.sh"
+start_display "$work/xvfb.log" || fail "Xvfb did not start"
 export QT_QPA_PLATFORM=xcb
 # A session's own directory for run-time files, as a desktop gives one.
 export XDG_RUNTIME_DIR="$work/runtime"

@@ -1,6 +1,9 @@
 #include "Screen.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 #include "Appearance.h"
 #include "Controls.h"
@@ -324,6 +327,28 @@ bool Screen::handleKey(const MSG& message) {
             i != nullptr && i->model.kind == ControlKind::TextBox) {
             SendMessageW(stops[next], EM_SETSEL, 0, -1);
         }
+        return true;
+    }
+    if (message.wParam == VK_UP || message.wParam == VK_DOWN || message.wParam == VK_LEFT ||
+        message.wParam == VK_RIGHT) {
+        // The arrows go through the options as they stand on screen, top
+        // first (the placement moves them), and choose the one they reach.
+        const Item* focused = itemOf(GetFocus());
+        if (focused == nullptr || focused->model.kind != ControlKind::OptionButton) return false;
+        std::vector<const Item*> options;
+        for (const auto& other : items_) {
+            if (other->model.kind == ControlKind::OptionButton && IsWindowVisible(other->hwnd)) {
+                options.push_back(other.get());
+            }
+        }
+        std::sort(options.begin(), options.end(),
+                  [](const Item* a, const Item* b) { return a->model.top < b->model.top; });
+        const auto at = std::find(options.begin(), options.end(), focused) - options.begin();
+        const auto count = static_cast<std::ptrdiff_t>(options.size());
+        const bool back = message.wParam == VK_UP || message.wParam == VK_LEFT;
+        const Item* next = options[static_cast<std::size_t>((at + (back ? count - 1 : 1)) % count)];
+        SetFocus(next->hwnd);
+        setSelected(next->model.name, true);
         return true;
     }
     if (message.wParam == VK_RETURN) {

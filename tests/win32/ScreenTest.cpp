@@ -179,6 +179,37 @@ TEST(Screen, FocusStartsOnTheFirstVisibleControlOfTheFocusOrderAndTabFollowsIt) 
     EXPECT_EQ(s.events.log, std::vector<std::string>{"click Form4 Command1"});
 }
 
+TEST(Screen, ArrowsGoThroughTheOptionsAsTheyStandAndChooseThem) {
+    Started s;
+    // Stored Option1 to Option3, but standing Option2, Option3, Option1 from the top.
+    ScreenLayout layout = screen("Form2",
+                                 {option("Option1", 120, 5280, 10700, 1100, "первый"),
+                                  option("Option2", 120, 2520, 10700, 1215, "второй"),
+                                  option("Option3", 120, 3960, 10700, 1100, "третий")},
+                                 10905, 7020);
+    s.platform.createScreen(ScreenId::Form2, layout);
+    s.platform.showScreen(ScreenId::Form2);
+    SetFocus(s.platform.control(ScreenId::Form2, "Option2"));
+    auto press = [&](WPARAM key) {
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, 0);
+        pumpFor(s.platform, 0.05);
+        std::string chosen;
+        for (const char* n : {"Option1", "Option2", "Option3"}) {
+            if (s.platform.selected(ScreenId::Form2, n)) chosen += n;
+        }
+        if (!chosen.empty()) {
+            EXPECT_EQ(s.platform.control(ScreenId::Form2, chosen), GetFocus()) << chosen;
+        }
+        return chosen;
+    };
+    std::vector<std::string> down;
+    for (int i = 0; i < 3; ++i) down.push_back(press(VK_DOWN));
+    EXPECT_EQ(down, (std::vector<std::string>{"Option3", "Option1", "Option2"}));
+    EXPECT_EQ(press(VK_UP), "Option1");
+    EXPECT_EQ(press(VK_LEFT), "Option3");
+    EXPECT_EQ(press(VK_RIGHT), "Option1");
+}
+
 TEST(Screen, AutoSizedLabelTakesTheSizeOfEachCaptionKeepingItsCorner) {
     Started s;
     Control number = label("Label8", 2280, 1440, 90, 300);

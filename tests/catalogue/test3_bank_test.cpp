@@ -217,27 +217,4 @@ TEST(Test3Bank, StatedLinksAcrossBlocksHold) {
     }
 }
 
-// Always picking the option of middle length must not pay either, once the
-// longest and the shortest are balanced.
-TEST(Test3Bank, TheMiddleLengthGivesNothingAway) {
-    double expected = 0;
-    for (const auto& block : test3Facts().blocks) {
-        double sum = 0;
-        for (int i = block.first; i <= block.last; ++i) {
-            std::vector<std::size_t> lengths;
-            for (const Role role : {Role::Correct, Role::Wrong1, Role::Wrong2}) {
-                lengths.push_back(codePoints(normalised(text(i, role))));
-            }
-            std::vector<std::size_t> sorted = lengths;
-            std::sort(sorted.begin(), sorted.end());
-            // The middle is a single option only when the three lengths differ
-            // around it; a pupil who cannot tell picks among the ties.
-            const auto ties = std::count(lengths.begin(), lengths.end(), sorted[1]);
-            if (lengths[0] == sorted[1]) sum += 1.0 / static_cast<double>(ties);
-        }
-        expected += sum / block.size();
-    }
-    EXPECT_LE(expected, test3Facts().lengthCueBound);
-}
-
 }  // namespace

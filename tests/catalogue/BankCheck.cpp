@@ -252,6 +252,8 @@ const char* textOf(const BankEntry& entry, Role role) {
 
 std::size_t codePoints(std::string_view utf8) { return decode(utf8).size(); }
 
+std::u32string decoded(std::string_view utf8) { return decode(utf8); }
+
 std::vector<Fault> checkBlockTable(Bank bank, const BankFacts& facts) {
     Faults faults("block table", bank);
     if (bank.size() != facts.size) {

@@ -167,4 +167,7 @@ std::string describe(const std::vector<Fault>& faults);
 // Length in code points of a UTF-8 text; an invalid sequence counts as one.
 std::size_t codePoints(std::string_view utf8);
 
+// The code points of a UTF-8 text; an invalid sequence becomes U+FFFD.
+std::u32string decoded(std::string_view utf8);
+
 }  // namespace kvod::bankcheck

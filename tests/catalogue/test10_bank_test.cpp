@@ -117,18 +117,12 @@ TEST(Test10Bank, HoldsOnlyItsCharacters) {
     int yo = 0;
     for (std::size_t i = 0; i < bank.size(); ++i) {
         for (const Role role : {Role::Question, Role::Correct, Role::Wrong1, Role::Wrong2}) {
-            std::string_view text = textOf(bank[i], role);
-            for (std::size_t pos = 0; pos < text.size();) {
-                const auto lead = static_cast<unsigned char>(text[pos]);
-                const std::size_t length = lead < 0x80 ? 1 : (lead < 0xE0 ? 2 : 3);
-                const std::string_view ch = text.substr(pos, length);
-                const bool cyrillic = length == 2 && (lead == 0xD0 || lead == 0xD1);
-                const bool ascii = length == 1 && allowed.find(static_cast<char32_t>(lead)) !=
-                                                      std::u32string::npos;
-                EXPECT_TRUE(cyrillic || ascii)
-                    << "entry " << i << ", " << roleName(role) << ": \"" << ch << "\"";
-                yo += ch == "ё";
-                pos += length;
+            for (const char32_t c : decoded(textOf(bank[i], role))) {
+                const bool cyrillic = c >= 0x0400 && c <= 0x047F;
+                const bool ascii = c < 0x80 && allowed.find(c) != std::u32string::npos;
+                EXPECT_TRUE(cyrillic || ascii) << "entry " << i << ", " << roleName(role) << ": U+"
+                                               << std::hex << static_cast<unsigned>(c);
+                yo += c == U'ё';
             }
         }
     }

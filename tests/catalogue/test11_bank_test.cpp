@@ -121,22 +121,17 @@ TEST(Test11Bank, QuestionsAndTheShapeOfTheirOptions) {
 // Cyrillic letters (with the Belarusian і), digits, the Roman I, V and X,
 // the blank and ' ( ) , - . : ? and nothing else; ё once.
 TEST(Test11Bank, HoldsOnlyItsCharacters) {
-    const std::string_view allowed = "IVX0123456789 '(),-.:?";
+    const std::u32string allowed = U"IVX0123456789 '(),-.:?";
     const auto& bank = test11().bank;
     int yo = 0;
     for (std::size_t i = 0; i < bank.size(); ++i) {
         for (const Role role : kRoles) {
-            const std::string_view text = textOf(bank[i], role);
-            for (std::size_t pos = 0; pos < text.size();) {
-                const auto lead = static_cast<unsigned char>(text[pos]);
-                const std::size_t length = lead < 0x80 ? 1 : (lead < 0xE0 ? 2 : 3);
-                const std::string_view ch = text.substr(pos, length);
-                const bool cyrillic = length == 2 && (lead == 0xD0 || lead == 0xD1);
-                const bool ascii = length == 1 && allowed.find(ch) != std::string_view::npos;
-                EXPECT_TRUE(cyrillic || ascii)
-                    << "entry " << i << ", " << roleName(role) << ": \"" << ch << "\"";
-                yo += ch == "ё";
-                pos += length;
+            for (const char32_t c : decoded(textOf(bank[i], role))) {
+                const bool cyrillic = c >= 0x0400 && c <= 0x047F;
+                const bool ascii = c < 0x80 && allowed.find(c) != std::u32string::npos;
+                EXPECT_TRUE(cyrillic || ascii) << "entry " << i << ", " << roleName(role) << ": U+"
+                                               << std::hex << static_cast<unsigned>(c);
+                yo += c == U'ё';
             }
         }
     }

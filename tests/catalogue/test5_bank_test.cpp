@@ -86,24 +86,6 @@ kvod::bankcheck::Bank bank() { return kvod::test5::definition().bank; }
 
 KVOD_BANK_SUITE(Test5, kvod::test5::definition(), test5Facts())
 
-// Decodes the UTF-8 of the bank's own texts, which the bank check has
-// already found valid.
-std::u32string codes(std::string_view utf8) {
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < utf8.size(); ++k) {
-            c = (c << 6) |
-                (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
 template <typename Visit>
 void forEachText(Visit visit) {
     const auto texts = bank();
@@ -120,7 +102,7 @@ void forEachText(Visit visit) {
 TEST(Test5Texts, UseOnlyTheirClosedCharacterSet) {
     const std::u32string punctuation = U" '(),-.:?\u2026";
     forEachText([&](int entry, Role role, std::string_view text) {
-        for (const char32_t c : codes(text)) {
+        for (const char32_t c : decoded(text)) {
             const bool letter = (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451;
             const bool ok = letter || (c >= U'0' && c <= U'9') || c == U'I' || c == U'V' ||
                             c == U'X' || punctuation.find(c) != std::u32string::npos;
@@ -133,7 +115,7 @@ TEST(Test5Texts, UseOnlyTheirClosedCharacterSet) {
 TEST(Test5Texts, HoldTheLetterYoExactlyOnce) {
     int count = 0;
     forEachText([&](int, Role, std::string_view text) {
-        for (const char32_t c : codes(text)) count += c == 0x0451 || c == 0x0401;
+        for (const char32_t c : decoded(text)) count += c == 0x0451 || c == 0x0401;
     });
     EXPECT_EQ(count, 1);
 }

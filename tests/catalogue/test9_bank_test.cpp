@@ -124,23 +124,12 @@ TEST(Test9Bank, QuestionEndingsAndTheShapeOfTheirOptions) {
     EXPECT_EQ(asking, 22);
 }
 
-std::vector<std::string_view> charactersOf(std::string_view text) {
-    std::vector<std::string_view> out;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead < 0xE0 ? 2 : 3);
-        out.push_back(text.substr(pos, length));
-        pos += length;
-    }
-    return out;
-}
-
 // Cyrillic letters, digits, the Roman I, V and X, the blank, ' , - . : ?
 // and the one ellipsis, and nothing else; the letter ё once, in question 3.
 // Quotations stand in the eight listed questions, every Roman-numeral entry
 // holds a numeral.
 TEST(Test9Bank, CharactersAndWhereTheyStand) {
-    const std::string_view allowed = "IVX0123456789 ',-.:?";
+    const std::u32string allowed = U"IVX0123456789 ',-.:?";
     const std::set<int> quoting = {3, 23, 26, 33, 38, 65, 66, 71};
     const std::set<int> numbered = {25, 26, 27, 29, 30, 33, 41};
     const auto& bank = test9().bank;
@@ -150,17 +139,17 @@ TEST(Test9Bank, CharactersAndWhereTheyStand) {
         bool numeral = false;
         for (const Role role : kAllRoles) {
             const std::string_view text = textOf(bank[i], role);
-            for (const std::string_view ch : charactersOf(text)) {
-                const auto lead = static_cast<unsigned char>(ch[0]);
-                const bool cyrillic = ch.size() == 2 && (lead == 0xD0 || lead == 0xD1);
-                const bool ascii = ch.size() == 1 && allowed.find(ch[0]) != std::string_view::npos;
-                EXPECT_TRUE(cyrillic || ascii || ch == "…")
-                    << "entry " << entry << ", " << roleName(role) << ": \"" << ch << "\"";
-                if (ch == "ё") {
+            for (const char32_t c : decoded(text)) {
+                const bool cyrillic = c >= 0x0400 && c <= 0x047F;
+                const bool ascii = c < 0x80 && allowed.find(c) != std::u32string::npos;
+                EXPECT_TRUE(cyrillic || ascii || c == U'…')
+                    << "entry " << entry << ", " << roleName(role) << ": U+" << std::hex
+                    << static_cast<unsigned>(c);
+                if (c == U'ё') {
                     ++yo;
                     EXPECT_EQ(role, Role::Question) << "entry " << entry;
                 }
-                numeral = numeral || ch == "I" || ch == "V" || ch == "X";
+                numeral = numeral || c == U'I' || c == U'V' || c == U'X';
             }
             const bool quoted = text.find("''") != std::string_view::npos;
             EXPECT_EQ(quoted, role == Role::Question && quoting.contains(entry))
